@@ -1,0 +1,64 @@
+#include "core/game_state.h"
+
+namespace marevold {
+
+bool ObjectTable::HasSquare(int objectNo, int column, int row) const {
+    const int size = ObjectSize(objectNo);
+    for (int p = 1; p <= size; ++p) {
+        const SquareBytes& sq = Part(objectNo, p);
+        if (sq.Column == column && sq.Row == row) return true;
+    }
+    return false;
+}
+
+int ObjectTable::ObjectAt(int column, int row, int first, int last) const {
+    for (int n = first; n <= last; ++n)
+        if (HasSquare(n, column, row)) return n;
+    return 0;
+}
+
+void ResetGameState(GameState& state, bool separation) {
+    const CellCode empty = separation ? kLand : kOcean;
+    state.PlayerField.Fill(empty);
+    state.ComputerField.Fill(empty);
+    state.PlayerFieldShown.Fill(empty);
+    state.ComputerFieldShown.Fill(empty);
+    state.PlaceKind = 1;
+    state.PlaceKindIndex = 1;
+    state.ProjectModification = 1;
+    state.PlaceObjectNo = 1;
+    state.ProjectRotation = 0;
+    state.PlayerMoves = 0;
+    state.ComputerMoves = 0;
+    state.PlayerRemaining = kObjectCount;
+    state.ComputerRemaining = kObjectCount;
+    state.TurnSide = 1;
+    state.PlayerLastShot = SquareInts{};
+    state.ComputerLastShot = SquareInts{};
+    state.PlayerRadarArea = SquareBytes{};
+    state.ComputerRadarArea = SquareBytes{};
+    state.PlayerCrossAlive = 1;
+    state.ComputerCrossAlive = 1;
+    state.PlayerRadarShown = 0;
+    state.ComputerRadarShown = 0;
+    state.ComputerExtraShots = 0;
+    state.PlayerExtraShots = 0;
+    state.GamePhase = kPhasePlacement;
+    state.GameSavable = 1;
+}
+
+void AdvancePlacement(GameState& state) {
+    state.PlaceObjectNo = static_cast<std::uint8_t>(state.PlaceObjectNo + 1);
+    const int kind = state.PlaceKind;
+    if (kind >= kDestroyer && kind <= kMine) {
+        state.PlaceKindIndex = static_cast<std::uint8_t>(state.PlaceKindIndex + 1);
+        if (state.PlaceKindIndex > KindCount(kind)) {
+            state.PlaceKind = static_cast<std::uint8_t>(kind + 1);
+            state.PlaceKindIndex = 1;
+        }
+    } else {
+        state.PlaceKind = static_cast<std::uint8_t>(kind + 1);
+    }
+}
+
+}  // namespace marevold

@@ -1,0 +1,149 @@
+// The state of one game: both battlefields, the object tables, the placement state, the
+// phase, whose turn it is, the counters and the state of the special effects. Field widths
+// follow the saved-game record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/catalogue.h"
+#include "core/cell_codes.h"
+#include "core/geometry.h"
+
+namespace marevold {
+
+// A 15 x 15 battlefield, stored column by column: square (c, r) at c * 15 + r.
+struct Field {
+    std::array<CellCode, kFieldSize * kFieldSize> Cells{};
+
+    CellCode& At(int column, int row) { return Cells[static_cast<size_t>(FieldIndex(column, row))]; }
+    CellCode At(int column, int row) const {
+        return Cells[static_cast<size_t>(FieldIndex(column, row))];
+    }
+    CellCode& At(Square s) { return At(s.Column, s.Row); }
+    CellCode At(Square s) const { return At(s.Column, s.Row); }
+    void Fill(CellCode code) { Cells.fill(code); }
+    friend bool operator==(const Field&, const Field&) = default;
+};
+
+// A square as two bytes (object tables and areas).
+struct SquareBytes {
+    std::uint8_t Column = kNoCoordinate;
+    std::uint8_t Row = kNoCoordinate;
+    Square ToSquare() const { return Square{Column, Row}; }
+    bool IsSet() const { return Column != kNoCoordinate && Row != kNoCoordinate; }
+    friend bool operator==(const SquareBytes&, const SquareBytes&) = default;
+};
+
+// A square as two 32-bit integers (last shots, last pointed square).
+struct SquareInts {
+    std::int32_t Column = kNoCoordinate;
+    std::int32_t Row = kNoCoordinate;
+    Square ToSquare() const { return Square{Column, Row}; }
+    bool IsSet() const { return Column != kNoCoordinate && Row != kNoCoordinate; }
+    friend bool operator==(const SquareInts&, const SquareInts&) = default;
+};
+
+// Squares of the 22 objects of one side, part 1 first. Slots beyond an object's size are
+// meaningless.
+struct ObjectTable {
+    std::array<std::array<SquareBytes, kMaxParts>, kObjectCount> Parts{};
+
+    // Part p (1..5) of object n (1..22).
+    SquareBytes& Part(int objectNo, int partNo) {
+        return Parts[static_cast<size_t>(objectNo - 1)][static_cast<size_t>(partNo - 1)];
+    }
+    const SquareBytes& Part(int objectNo, int partNo) const {
+        return Parts[static_cast<size_t>(objectNo - 1)][static_cast<size_t>(partNo - 1)];
+    }
+    // Whether (column, row) is one of the ObjectSize(n) squares of object n.
+    bool HasSquare(int objectNo, int column, int row) const;
+    // The object (1..22) owning the square among objects first..last, or 0.
+    int ObjectAt(int column, int row, int first = 1, int last = kObjectCount) const;
+    friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
+};
+
+// Game phases.
+inline constexpr std::uint8_t kPhasePlacement = 1;
+inline constexpr std::uint8_t kPhasePlayerShot = 2;
+inline constexpr std::uint8_t kPhaseGiveUpShip = 3;
+inline constexpr std::uint8_t kPhaseRadarChoice = 4;
+inline constexpr std::uint8_t kPhaseStrikeChoice = 5;
+inline constexpr std::uint8_t kPhaseOver = 10;
+
+struct GameState {
+    Field PlayerField;
+    Field ComputerField;
+    Field PlayerFieldShown;
+    Field ComputerFieldShown;
+    ObjectTable PlayerObjects;
+    ObjectTable ComputerObjects;
+    std::array<std::array<CellCode, 5>, 5> ProjectGrid{};  // [i][j], i = column offset + 2
+    std::uint8_t PlaceKind = 1;
+    std::uint8_t PlaceKindIndex = 1;
+    std::uint8_t ProjectModification = 1;
+    std::array<std::uint8_t, 4> ProjectBounds{};  // smallest i, smallest j, largest i, largest j
+    std::uint8_t PlaceObjectNo = 1;
+    std::uint8_t PlacePartNo = 1;
+    std::int32_t ProjectRotation = 0;
+    SquareInts LastPointedSquare;
+    SquareInts PlayerLastShot;
+    SquareInts ComputerLastShot;
+    std::uint8_t PlacementFits = 0;
+    std::uint8_t PlayerCrossAlive = 1;
+    std::uint8_t ComputerCrossAlive = 1;
+    std::uint8_t ComputerRadarShown = 0;
+    std::uint8_t PlayerRadarShown = 0;
+    std::uint8_t PlayerMoves = 0;
+    std::uint8_t ComputerMoves = 0;
+    std::uint8_t PlayerRemaining = kObjectCount;
+    std::uint8_t ComputerRemaining = kObjectCount;
+    std::uint8_t TurnSide = 1;
+    std::uint8_t GamePhase = kPhasePlacement;
+    SquareBytes PlayerPointedArea;
+    SquareBytes PlayerRadarArea;
+    SquareBytes ComputerRadarArea;
+    std::uint8_t ComputerExtraShots = 0;
+    std::uint8_t PlayerExtraShots = 0;
+    std::uint8_t GameSavable = 1;
+    std::uint8_t ScoredLevel = 0;
+    std::uint16_t GameId = 0;
+    std::string StatusText;  // the last status message, UTF-8
+
+    // Per-side views of the state: the side's field, objects, cross flag, and the radar area
+    // that looks at the side's field (the computer's anti-radar looks at the player's field).
+    Field& FieldOf(Side s) { return s == Side::Player ? PlayerField : ComputerField; }
+    const Field& FieldOf(Side s) const { return s == Side::Player ? PlayerField : ComputerField; }
+    Field& ShownOf(Side s) { return s == Side::Player ? PlayerFieldShown : ComputerFieldShown; }
+    ObjectTable& ObjectsOf(Side s) { return s == Side::Player ? PlayerObjects : ComputerObjects; }
+    const ObjectTable& ObjectsOf(Side s) const {
+        return s == Side::Player ? PlayerObjects : ComputerObjects;
+    }
+    std::uint8_t& CrossAliveOf(Side s) {
+        return s == Side::Player ? PlayerCrossAlive : ComputerCrossAlive;
+    }
+    std::uint8_t& RemainingOf(Side s) {
+        return s == Side::Player ? PlayerRemaining : ComputerRemaining;
+    }
+    SquareBytes& RadarAreaOn(Side s) {
+        return s == Side::Player ? ComputerRadarArea : PlayerRadarArea;
+    }
+    const SquareBytes& RadarAreaOn(Side s) const {
+        return s == Side::Player ? ComputerRadarArea : PlayerRadarArea;
+    }
+    std::uint8_t& RadarShownOn(Side s) {
+        return s == Side::Player ? ComputerRadarShown : PlayerRadarShown;
+    }
+    std::uint8_t RadarShownOn(Side s) const {
+        return s == Side::Player ? ComputerRadarShown : PlayerRadarShown;
+    }
+};
+
+// The initial values of a new game. The object tables are not cleared.
+void ResetGameState(GameState& state, bool separation);
+
+// Moves PlaceKind / PlaceKindIndex / PlaceObjectNo on after an object has been placed.
+void AdvancePlacement(GameState& state);
+
+}  // namespace marevold
