@@ -28,6 +28,9 @@ struct ViewState {
     std::array<Square, 2> HoverCell{kNoSquare, kNoSquare};
     std::array<bool, 2> HoverActive{};
     std::array<bool, 2> FieldEnabled{};  // whether each field accepts the mouse
+    // The picture each square of each field last received, so that a redraw also repaints a
+    // square whose picture changed under the masking while its code stayed the same.
+    std::array<std::array<CellCode, kFieldSize * kFieldSize>, 2> DrawnImage{};
     Side TurnMarker = Side::Player;
 };
 
@@ -40,7 +43,7 @@ struct BattleTexts {
 };
 
 class Game {
-public:
+  public:
     Game(Frontend& frontend, std::filesystem::path dataDir,
          std::optional<std::uint32_t> seed = std::nullopt);
 
@@ -63,7 +66,7 @@ public:
     void SetFieldEnabled(Side side, bool enabled);
     void SetTurnMarker(Side side);
 
-private:
+  private:
     Frontend* frontend_;
     std::filesystem::path dataDir_;
     GameRandom random_;
