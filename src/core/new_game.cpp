@@ -1,0 +1,71 @@
+#include "core/new_game.h"
+
+#include "ai/field_info.h"
+#include "core/game_log.h"
+#include "core/messages.h"
+#include "core/projects.h"
+
+namespace marevold {
+
+namespace {
+
+constexpr int kFirstPlacementPrompt = 1;  // "установите крест"
+constexpr std::string_view kNewGameLine = "Начата новая игра.";
+constexpr Side kSides[] = {Side::Player, Side::Computer};
+
+// Column letters and row numbers that were lit by the pointer go dark again.
+void ClearLabelHighlights(Game& game) {
+    for (const Side side : kSides) {
+        const auto s = static_cast<size_t>(SideIndex(side));
+        for (int index = 0; index < kFieldSize; ++index) {
+            const auto i = static_cast<size_t>(index);
+            if (game.View.ColumnLabelLit[s][i]) {
+                game.View.ColumnLabelLit[s][i] = false;
+                game.Ui().SetLabelLit(side, LabelStrip::Column, index, false);
+            }
+            if (game.View.RowLabelLit[s][i]) {
+                game.View.RowLabelLit[s][i] = false;
+                game.Ui().SetLabelLit(side, LabelStrip::Row, index, false);
+            }
+        }
+        game.View.HoverCell[s] = kNoSquare;
+        game.View.HoverActive[s] = false;
+    }
+}
+
+}  // namespace
+
+void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
+    const bool separation = game.Settings.SeparationOption != 0;
+
+    game.Battle.ListDestroyedInArea = false;
+
+    // The game settings file is read here on the first start, once it has its reader.
+
+    // Fields, counters, placement state, cross and radar flags of a fresh game.
+    ResetGameState(game.State, separation);
+
+    // The player places his fleet first: only his field takes the mouse.
+    game.SetFieldEnabled(Side::Player, true);
+    game.SetFieldEnabled(Side::Computer, false);
+    for (const Side side : kSides) game.Ui().ShowBlockNumber(side, "??");
+    game.SetTurnMarker(Side::Player);
+
+    BuildProject(game.State, separation);
+
+    ShowMessageCode(game, kFirstPlacementPrompt);
+
+    game.View.RedrawMark = kNoSquare;
+    ClearLabelHighlights(game);
+
+    ApplyPendingLogOption(game);
+    RestartLog(game);
+    LogLine(game, LogTimeStamp() + std::string(kNewGameLine));
+
+    RefreshFieldInfo(game);
+
+    // The default map "mrvd_def.map" is loaded here, once maps can be read: a valid one sets up
+    // the player's fleet at once and the battle begins.
+}
+
+}  // namespace marevold
