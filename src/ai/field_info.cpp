@@ -1,0 +1,182 @@
+#include "ai/field_info.h"
+
+#include <array>
+#include <string>
+
+namespace marevold {
+
+namespace {
+
+// The texts of the information labels and their hints.
+constexpr const char* kNoShots = "Ходов - 0, последний: нет";
+constexpr const char* kShots = "Ходов - ";
+constexpr const char* kLastShot = ", последний: ";
+constexpr const char* kRemaining = "Осталось с/о: ";
+constexpr const char* kDestroyed = "Убито с/о: ";
+constexpr const char* kObjects = "Объекты:";
+constexpr const char* kShips = "Суда:";
+constexpr const char* kNone = " отсутствуют.";
+constexpr const char* kPossibleMoves = "Количество оставшихся возможных ходов - ";
+constexpr const char* kUsefulMoves = "из них целесообразных - ";
+constexpr const char* kLineBreak = "\r";
+
+// The single objects as they appear in the object lines, in their order there.
+struct SingleWords {
+    int Kind;
+    const char* Word;
+};
+constexpr std::array<SingleWords, 3> kLeadingSingles = {
+    {{kCross, " крест [5],"}, {kCarrier, " авианосец [5],"}, {kBase, " база [4],"}}};
+constexpr std::array<SingleWords, 2> kTrailingSingles = {
+    {{kAntiRadar, " анти-радар [1],"}, {kBomber, " бомбер [1]."}}};
+
+// The counted pieces: the word after the number by kind and count. The destroyed list has its
+// own form for two destroyers.
+struct CountedWords {
+    int Kind;
+    const char* One;
+    const char* FewRemaining;
+    const char* FewDestroyed;
+    const char* Five;
+};
+constexpr CountedWords kMineWords = {kMine, " мина [1],", " мины [1],", " мины [1],", " мины [1],"};
+constexpr std::array<CountedWords, 4> kShipWords = {{
+    {kDestroyer, " эсминец [4],", " эсминца [4],", " эсминеца [4],", " эсминца [4],"},
+    {kCruiser, " крейсер [3],", " крейсера [3],", " крейсера [3],", " крейсера [3],"},
+    {kBattleship, " линкор [2],", " линкора [2],", " линкора [2],", " линкора [2],"},
+    {kBoat, " катер [1].", " катера [1].", " катера [1].", " катеров [1]."},
+}};
+
+enum class ListKind { Remaining, Destroyed };
+
+// How many objects of each kind of one side are still afloat. An object counts as destroyed
+// once its first square shows its family's destroyed code.
+struct Afloat {
+    std::array<int, kKindCount + 1> Count{};
+};
+
+Afloat CountAfloat(const GameState& state, Side side) {
+    const Field& field = state.FieldOf(side);
+    const ObjectTable& objects = state.ObjectsOf(side);
+    Afloat afloat;
+    for (int n = 1; n <= kObjectCount; ++n) {
+        const int kind = ObjectKind(n).Kind;
+        const Square first = objects.Part(n, 1).ToSquare();
+        const bool destroyed =
+            InField(first) && field.At(first) == KilledOf(WoundedOf(KindWholeCode(kind)));
+        if (!destroyed) ++afloat.Count[static_cast<size_t>(kind)];
+    }
+    return afloat;
+}
+
+std::string CountedPiece(const CountedWords& words, int n, ListKind list) {
+    const char* word = n == 1                        ? words.One
+                       : n >= 5                      ? words.Five
+                       : list == ListKind::Destroyed ? words.FewDestroyed
+                                                     : words.FewRemaining;
+    return " " + std::to_string(n) + word;
+}
+
+void EndWithPeriod(std::string& text) {
+    if (!text.empty() && text.back() == ',') text.back() = '.';
+}
+
+// The remaining list counts what is afloat, the destroyed list what is gone; both share one
+// shape: the objects, then on a new line the ships.
+std::string ObjectList(const Afloat& afloat, ListKind list) {
+    auto counted = [&](int kind) {
+        const int alive = afloat.Count[static_cast<size_t>(kind)];
+        return list == ListKind::Remaining ? alive : KindCount(kind) - alive;
+    };
+    std::string text = kObjects;
+    int objectsCounted = 0;
+    for (const auto& single : kLeadingSingles) objectsCounted += counted(single.Kind);
+    for (const auto& single : kTrailingSingles) objectsCounted += counted(single.Kind);
+    objectsCounted += counted(kMine);
+    if (objectsCounted == 0) text += kNone;
+    for (const auto& single : kLeadingSingles)
+        if (counted(single.Kind) > 0) text += single.Word;
+    if (counted(kMine) > 0) text += CountedPiece(kMineWords, counted(kMine), list);
+    for (const auto& single : kTrailingSingles)
+        if (counted(single.Kind) > 0) text += single.Word;
+    EndWithPeriod(text);
+
+    text += kLineBreak;
+    text += kShips;
+    int shipsCounted = 0;
+    for (const auto& ship : kShipWords) shipsCounted += counted(ship.Kind);
+    if (shipsCounted == 0) text += kNone;
+    for (const auto& ship : kShipWords)
+        if (counted(ship.Kind) > 0) text += CountedPiece(ship, counted(ship.Kind), list);
+    EndWithPeriod(text);
+    return text;
+}
+
+std::string ShotsLine(int moves, const SquareInts& lastShot) {
+    const Square last = lastShot.ToSquare();
+    if (!InField(last)) return kNoShots;
+    return kShots + std::to_string(moves) + kLastShot + ColumnLetter(last.Column) + "-" +
+           std::to_string(last.Row + 1) + "  [" + BlockText(last.Column, last.Row) + "]";
+}
+
+// Possible moves are the squares not yet fired at; useful ones are untouched squares that may
+// still hide something, which under separation rules out every square next to known land.
+std::string MovesHint(const Field& field, bool dots, bool separation) {
+    int possible = 0;
+    int useful = 0;
+    for (int c = 0; c < kFieldSize; ++c) {
+        for (int r = 0; r < kFieldSize; ++r) {
+            const CellCode code = field.At(c, r);
+            if (code == kDotOcean || code == kDotLand || IsUntouched(code)) ++possible;
+            if (!IsUntouched(code)) continue;
+            bool nearLand = false;
+            for (int nc = c - 1; nc <= c + 1 && separation && !nearLand; ++nc)
+                for (int nr = r - 1; nr <= r + 1 && !nearLand; ++nr)
+                    nearLand = InField(nc, nr) && IsKnownLand(field.At(nc, nr));
+            if (!nearLand) ++useful;
+        }
+    }
+    if (!dots) return kPossibleMoves + std::to_string(possible) + ".";
+    return std::string("  ") + kPossibleMoves + std::to_string(possible) + ", " + kLineBreak +
+           kUsefulMoves + std::to_string(useful) + ".";
+}
+
+std::string Tally(const char* caption, int n) {
+    return caption + std::to_string(n) + ".";
+}
+
+}  // namespace
+
+InfoLabels ComputeFieldInfo(const Game& game) {
+    const GameState& state = game.State;
+    const bool dots = game.Settings.DotsOption != 0;
+    const bool separation = game.Settings.SeparationOption != 0;
+    const Afloat computer = CountAfloat(state, Side::Computer);
+    const Afloat player = CountAfloat(state, Side::Player);
+
+    InfoLabels labels;
+    labels.Captions = {
+        ShotsLine(state.ComputerMoves, state.ComputerLastShot),
+        Tally(kRemaining, state.ComputerRemaining),
+        Tally(kDestroyed, kObjectCount - state.PlayerRemaining),
+        ShotsLine(state.PlayerMoves, state.PlayerLastShot),
+        Tally(kRemaining, state.PlayerRemaining),
+        Tally(kDestroyed, kObjectCount - state.ComputerRemaining),
+    };
+    labels.Hints = {
+        MovesHint(state.PlayerField, dots, separation),
+        ObjectList(computer, ListKind::Remaining),
+        ObjectList(player, ListKind::Destroyed),
+        MovesHint(state.ComputerField, dots, separation),
+        ObjectList(player, ListKind::Remaining),
+        ObjectList(computer, ListKind::Destroyed),
+    };
+    return labels;
+}
+
+void RefreshFieldInfo(Game& game) {
+    game.Info = ComputeFieldInfo(game);
+    game.Ui().SetInfoLabels(game.Info);
+}
+
+}  // namespace marevold

@@ -1,0 +1,136 @@
+// The search shot: a new target when no wounded object is in sight.
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "ai/shot_view.h"
+#include "ai/target_selection.h"
+
+namespace marevold {
+
+namespace {
+
+// How long the strong computer keeps its shots around a hint square before it gives the whole
+// field a chance again.
+constexpr int kRestrictedDraws = 675;
+
+// The smallest ship of each kind that is still wholly afloat tells the strong computer how long
+// a gap must be to be worth a shot.
+struct WholeShips {
+    bool Destroyer;
+    bool Cruiser;
+    bool Battleship;
+};
+
+// Every refusal of a drawn square except the radar area and the restriction to the hint square,
+// which are tested before it in their own order. None of these depends on the draw itself.
+bool Acceptable(const ai::ShotView& view, const WholeShips& ships, int column, int row) {
+    const CellCode code = view.At(column, row);
+    if (IsDotOrMiss(code) || IsWoundedCode(code)) return false;
+    if (view.NextToDestroyed(column, row)) return false;
+    if (view.Level() < 3) return true;
+    if (view.Separation() && view.NextToKnownLand(column, row)) return false;
+    // While the cross stands, the strong computer only fires where its centre could be.
+    if (view.CrossAlive() && !view.CouldBeCrossCentre(column, row)) return false;
+    if (!ships.Cruiser && !ships.Battleship && (view.CrossAlive() || !ships.Destroyer)) return true;
+    const int length = view.FreeLineLength(column, row, ai::kLongerLine);
+    if (!view.CrossAlive() && ships.Destroyer && length < KindSize(kDestroyer)) return false;
+    if (ships.Cruiser && length < KindSize(kCruiser)) return false;
+    if (ships.Battleship && length < KindSize(kBattleship)) return false;
+    return true;
+}
+
+// Under separation a dot or miss on ocean means a part lies within one square of it. The last
+// such square whose block shows a whole part and nothing hit is the one worth looking around.
+Square FindHintSquare(const ai::ShotView& view) {
+    Square hint = kNoSquare;
+    if (!view.Separation()) return hint;
+    for (int c = 0; c < kFieldSize; ++c) {
+        for (int r = 0; r < kFieldSize; ++r) {
+            const CellCode code = view.At(c, r);
+            if (code != kDotOcean && code != kMissOcean) continue;
+            if (view.BlockHasWounded(c, r) || view.NextToDestroyed(c, r)) continue;
+            if (view.BlockHasWhole(c, r)) hint = Square{c, r};
+        }
+    }
+    return hint;
+}
+
+// An anti-radar area that still holds whole parts draws the computer's fire: at the strong
+// level only to the parts themselves, below it to any untouched ocean square of the area too.
+Square RadarAreaTarget(const Game& game, const ai::ShotView& view, Square target) {
+    const SquareBytes area = game.State.ComputerRadarArea;
+    if (game.State.ComputerRadarShown != 0 || !area.IsSet()) return target;
+    for (int c = area.Column; c <= area.Column + 2; ++c) {
+        for (int r = area.Row; r <= area.Row + 2; ++r) {
+            if (!InField(c, r)) continue;
+            const CellCode code = view.At(c, r);
+            if (IsWholeCode(code) ||
+                (view.Level() < 3 && code == kOcean && !view.NextToDestroyed(c, r)))
+                target = Square{c, r};
+        }
+    }
+    return target;
+}
+
+// Only reached when the rules refuse every square of the field, which a position reached in
+// play never does. The computer then takes the most sensible untouched square left, at random.
+Square SearchFallback(Game& game, const ai::ShotView& view) {
+    using Rule = bool (*)(const ai::ShotView&, int, int);
+    static constexpr std::array<Rule, 3> kTiers = {
+        [](const ai::ShotView& v, int c, int r) {
+            return !v.InRadarArea(c, r) && !v.NextToDestroyed(c, r);
+        },
+        [](const ai::ShotView& v, int c, int r) { return !v.InRadarArea(c, r); },
+        [](const ai::ShotView&, int, int) { return true; },
+    };
+    std::vector<Square> candidates;
+    for (Rule rule : kTiers) {
+        for (int c = 0; c < kFieldSize; ++c)
+            for (int r = 0; r < kFieldSize; ++r)
+                if (IsUntouched(view.At(c, r)) && rule(view, c, r)) candidates.push_back({c, r});
+        if (!candidates.empty())
+            return candidates[static_cast<size_t>(
+                game.Random(static_cast<int>(candidates.size())))];
+    }
+    return Square{0, 0};
+}
+
+}  // namespace
+
+Square SearchShot(Game& game) {
+    const ai::ShotView view(game);
+    const WholeShips ships{HasWholeObject(game, kDestroyer), HasWholeObject(game, kCruiser),
+                           HasWholeObject(game, kBattleship)};
+
+    std::array<bool, kFieldSize * kFieldSize> acceptable{};
+    bool anyAcceptable = false;
+    for (int c = 0; c < kFieldSize; ++c) {
+        for (int r = 0; r < kFieldSize; ++r) {
+            const bool ok = !view.InRadarArea(c, r) && Acceptable(view, ships, c, r);
+            acceptable[static_cast<size_t>(FieldIndex(c, r))] = ok;
+            anyAcceptable = anyAcceptable || ok;
+        }
+    }
+    if (!anyAcceptable) return RadarAreaTarget(game, view, SearchFallback(game, view));
+
+    const Square hint = FindHintSquare(view);
+    const bool restrict = hint != kNoSquare && view.Level() == 3;
+    int restrictedDraws = 0;
+    Square target;
+    for (;;) {
+        const int column = game.Random(kFieldSize);
+        const int row = game.Random(kFieldSize);
+        if (view.InRadarArea(column, row)) continue;
+        if (restrict && restrictedDraws < kRestrictedDraws) {
+            ++restrictedDraws;
+            if (std::abs(column - hint.Column) > 1 || std::abs(row - hint.Row) > 1) continue;
+        }
+        if (!acceptable[static_cast<size_t>(FieldIndex(column, row))]) continue;
+        target = Square{column, row};
+        break;
+    }
+    return RadarAreaTarget(game, view, target);
+}
+
+}  // namespace marevold

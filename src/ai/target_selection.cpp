@@ -1,0 +1,45 @@
+#include "ai/target_selection.h"
+
+#include "ai/shot_view.h"
+
+namespace marevold {
+
+Square ChooseComputerTarget(Game& game) {
+    Square target = HasWoundedSquare(game) ? FinishingShot(game) : SearchShot(game);
+    // The weak computer never follows up a hit, and a salvo granted by the computer's own wounded
+    // cross is spent on fresh squares. The first choice has still drawn its numbers.
+    const bool salvo = game.State.ComputerExtraShots > 0 && game.State.PlayerExtraShots == 0;
+    if (game.Settings.IntelligenceLevel <= 1 || salvo) target = SearchShot(game);
+    return target;
+}
+
+bool HasWoundedSquare(const Game& game) {
+    for (const CellCode code : game.State.PlayerField.Cells)
+        if (IsWoundedCode(code)) return true;
+    return false;
+}
+
+bool HasWholeObject(const Game& game, int kind) {
+    if (kind < 1 || kind > kKindCount) return false;
+    const ObjectTable& objects = game.State.PlayerObjects;
+    const int first = FirstObjectOfKind(kind);
+    for (int n = first; n < first + KindCount(kind); ++n) {
+        bool whole = true;
+        for (int p = 1; p <= ObjectSize(n) && whole; ++p) {
+            const Square s = objects.Part(n, p).ToSquare();
+            whole = InField(s) && game.State.PlayerField.At(s) == KindWholeCode(kind);
+        }
+        if (whole) return true;
+    }
+    return false;
+}
+
+int FreeLineLength(const Game& game, int column, int row, int orientation) {
+    return ai::ShotView(game).FreeLineLength(column, row, orientation);
+}
+
+bool CouldBeCrossCentre(const Game& game, int column, int row) {
+    return ai::ShotView(game).CouldBeCrossCentre(column, row);
+}
+
+}  // namespace marevold
