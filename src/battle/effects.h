@@ -2,6 +2,7 @@
 // nothing here depends on who is shooting.
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "core/game.h"
@@ -36,5 +37,19 @@ void PlaneAnimation(Game& game, Side side, int column, int row);
 void Wait(Game& game, double seconds);
 // Both fields stop, the computer's field is shown unmasked, the result is recorded and shown.
 void FinishGame(Game& game, Side winner);
+// Everything FinishGame does except the final message, which the caller shows itself.
+void StopBattle(Game& game, Side winner);
+
+// A side's hits have their special effects unless its own cross is wounded (1..4 whole parts).
+bool EffectsAllowed(const Game& game, Side shooter);
+// Salvo shots of a side's next turn: one less than its cross's whole parts when 2, 3 or 4 are
+// left, else 0.
+int SalvoShots(const Game& game, Side side);
+// A destroyed bomber takes the side's whole mines with it. Returns the list of the mines taken,
+// "(А1, Д9)." or "отсутствуют.".
+std::string DestroyMinesOf(Game& game, Side side);
+// The log record of a plane crash; `destroyedAfterCrash` is LastDestroyedSquares as it stood
+// right after the crash had been counted.
+std::string CrashLogText(const Game& game, const std::string& destroyedAfterCrash);
 
 }  // namespace marevold

@@ -1,0 +1,88 @@
+#include "battle/battle_support.h"
+
+#include "ai/field_info.h"
+#include "battle/effects.h"
+#include "core/field_view.h"
+#include "core/game_log.h"
+#include "core/ocean_land.h"
+
+namespace marevold {
+
+const ShotRule* FindShotRule(std::span<const ShotRule> rules, CellCode code) {
+    for (const ShotRule& rule : rules)
+        if (rule.Code == code) return &rule;
+    return nullptr;
+}
+
+std::string JoinedSquares(const ObjectTable& objects, int objectNo) {
+    std::string text;
+    for (int p = 1; p <= ObjectSize(objectNo); ++p) {
+        if (p > 1) text += ", ";
+        text += SquareName(objects.Part(objectNo, p).ToSquare());
+    }
+    return text;
+}
+
+std::string ObjectSquareList(const ObjectTable& objects, int objectNo) {
+    return "(" + JoinedSquares(objects, objectNo) + ")";
+}
+
+void LogEvent(Game& game, std::string_view text) {
+    LogLine(game, LogTimeStamp() + std::string(text));
+}
+
+void PauseWait(Game& game) {
+    Wait(game, game.Settings.PauseLength);
+}
+
+void PauseWaitAtLeast(Game& game, double fallback) {
+    Wait(game, game.Settings.PauseLength > 0 ? game.Settings.PauseLength : fallback);
+}
+
+void PaintSquare(Game& game, Side side, int column, int row, CellCode image) {
+    if (!InField(column, row)) return;
+    game.View.DrawnImage[static_cast<size_t>(SideIndex(side))]
+                        [static_cast<size_t>(FieldIndex(column, row))] = image;
+    game.Ui().DrawSquare(side, column, row, image);
+}
+
+bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {
+    const Field& field = game.State.FieldOf(side);
+    const ObjectTable& objects = game.State.ObjectsOf(side);
+    for (int p = 1; p <= ObjectSize(objectNo); ++p) {
+        const Square sq = objects.Part(objectNo, p).ToSquare();
+        if (!InField(sq) || field.At(sq) != code) return false;
+    }
+    return true;
+}
+
+void Lose(Game& game, Side side, int destroyed) {
+    std::uint8_t& remaining = game.State.RemainingOf(side);
+    remaining = static_cast<std::uint8_t>(remaining - destroyed);
+}
+
+int SettleField(Game& game, Side side, bool recheckRadar) {
+    const int destroyed = CountNewlyDestroyed(game, side);
+    Lose(game, side, destroyed);
+    if (recheckRadar) RadarRecheck(game, side);
+    DotsPass(game, side);
+    RedrawField(game, side, false);
+    RefreshFieldInfo(game);
+    return destroyed;
+}
+
+std::string FirstCharacters(const std::string& text, size_t count) {
+    size_t pos = 0;
+    for (size_t n = 0; n < count && pos < text.size(); ++n) {
+        ++pos;
+        // Continuation bytes of a UTF-8 sequence belong to the same character.
+        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    }
+    return text.substr(0, pos);
+}
+
+Square BlockCorner(Square square) {
+    return Square{square.Column / 3 * 3, square.Row / 3 * 3};
+}
+
+}  // namespace marevold

@@ -1,0 +1,341 @@
+#include "battle/effects.h"
+
+#include <array>
+
+#include "battle/battle_support.h"
+#include "core/field_view.h"
+#include "core/game_log.h"
+#include "core/messages.h"
+
+namespace marevold {
+
+namespace {
+
+constexpr const char* kNoneText = "отсутствуют.";
+constexpr int kCrossCentrePart = 3;
+constexpr int kFirstShip = 4;  // destroyers, cruisers, battleships and boats: objects 4..17
+constexpr int kLastShip = 17;
+constexpr int kLastMine = 20;
+constexpr size_t kCrashListLength = 50;
+
+// Sound effects of the battle.
+constexpr int kWaveOcean = 5;
+constexpr int kWaveLand = 6;
+constexpr int kWaveHit = 8;
+constexpr int kWaveDestroyed = 11;
+constexpr int kWavePlayerWon = 12;
+constexpr int kWaveComputerWon = 13;
+constexpr int kWaveFlash = 14;
+
+constexpr int kMessagePlayerWon = 60;
+constexpr int kMessageComputerWon = 59;
+
+// The pictures of a crashing plane, each shown for the long pause.
+constexpr std::array<CellCode, 3> kPlaneFall = {kPlaneWhole, kPlaneWounded, kPlaneKilled};
+constexpr int kBlinks = 3;
+
+// The short and the long pause of the animations; shorter still when the player wants no pauses.
+double ShortPause(const Game& game) {
+    return game.Settings.PauseLength > 0 ? 0.5 : 0.1;
+}
+double LongPause(const Game& game) {
+    return game.Settings.PauseLength > 0 ? 1.0 : 0.2;
+}
+
+Square PartSquare(const Game& game, Side side, int objectNo, int partNo) {
+    return game.State.ObjectsOf(side).Part(objectNo, partNo).ToSquare();
+}
+
+bool KilledByShot(const Game& game, int column, int row, Side side, int objectNo) {
+    return game.State.ObjectsOf(side).HasSquare(objectNo, column, row) &&
+           ObjectAllHold(game, side, objectNo, kWounded);
+}
+
+bool AllPartsWounded(const Field& field, const ObjectTable& objects, int objectNo) {
+    for (int p = 1; p <= ObjectSize(objectNo); ++p) {
+        const Square sq = objects.Part(objectNo, p).ToSquare();
+        if (!InField(sq) || !IsWoundedCode(field.At(sq))) return false;
+    }
+    return true;
+}
+
+// A list of squares being collected: "(" then "Б7, " per square; closed by ")." or "отсутствуют.".
+void CloseList(std::string& list) {
+    const std::string separator = ", ";
+    if (list.size() > 1 && list.ends_with(separator))
+        list.replace(list.size() - separator.size(), separator.size(), ").");
+    else
+        list = kNoneText;
+}
+
+}  // namespace
+
+int CrossWholeParts(const Game& game, Side side) {
+    const Field& field = game.State.FieldOf(side);
+    int whole = 0;
+    for (int p = 1; p <= ObjectSize(kCrossObject); ++p) {
+        const Square sq = PartSquare(game, side, kCrossObject, p);
+        if (InField(sq) && field.At(sq) == kWhole) ++whole;
+    }
+    return whole;
+}
+
+bool IsCrossSquare(const Game& game, Side side, int column, int row) {
+    return game.State.ObjectsOf(side).HasSquare(kCrossObject, column, row);
+}
+
+void CheckCrossCentre(Game& game, Side side) {
+    Field& field = game.State.FieldOf(side);
+    const Square centre = PartSquare(game, side, kCrossObject, kCrossCentrePart);
+    if (!InField(centre) || field.At(centre) != kWounded) return;
+    // A hit on the centre brings the whole cross down at once.
+    for (int p = 1; p <= ObjectSize(kCrossObject); ++p) {
+        const Square sq = PartSquare(game, side, kCrossObject, p);
+        if (InField(sq)) field.At(sq) = kWounded;
+    }
+    game.State.CrossAliveOf(side) = 0;
+}
+
+bool HasShipToGiveUp(const Game& game, Side side) {
+    for (int n = kFirstShip; n <= kLastShip; ++n)
+        if (ObjectAllHold(game, side, n, kWhole)) return true;
+    return false;
+}
+
+bool MineFails(Game& game) {
+    const int draw = game.Random(100) + 1;
+    return draw <= game.Settings.MineFailureProbability;
+}
+
+bool BaseKilledByShot(const Game& game, int column, int row, Side side) {
+    return KilledByShot(game, column, row, side, kBaseObject);
+}
+
+bool CarrierKilledByShot(const Game& game, int column, int row, Side side) {
+    return KilledByShot(game, column, row, side, kCarrierObject);
+}
+
+int CountNewlyDestroyed(Game& game, Side side) {
+    GameState& state = game.State;
+    const ObjectTable& objects = state.ObjectsOf(side);
+    Field field = state.FieldOf(side);
+    game.Battle.LastDestroyedSquares = kNoneText;
+    std::string list;
+    int count = 0;
+    for (int n = 1; n <= kObjectCount; ++n) {
+        if (!AllPartsWounded(field, objects, n)) continue;
+        ++count;
+        list +=
+            std::string(" \"") + ObjectKind(n).Name + "\" " + ObjectSquareList(objects, n) + ",";
+        if (n == kCrossObject) state.CrossAliveOf(side) = 0;
+        for (int p = 1; p <= ObjectSize(n); ++p) {
+            CellCode& code = field.At(objects.Part(n, p).ToSquare());
+            code = KilledOf(code);
+        }
+        game.Battle.LastDestroyedSquares = "(" + JoinedSquares(objects, n) + ").";
+    }
+    state.FieldOf(side) = field;
+    if (count > 0) game.Ui().PlayWave(kWaveDestroyed);
+
+    if (game.Battle.ListDestroyedInArea) {
+        if (count > 0)
+            list.back() = '.';
+        else
+            list = kNoneText;
+        LogEvent(game, "Информация. Суда и объекты, попавшие в квадрат: " + list);
+        game.Battle.ListDestroyedInArea = false;
+    }
+    return count;
+}
+
+std::pair<int, int> RadarCount(const Game& game, Side side) {
+    const SquareBytes area = game.State.RadarAreaOn(side);
+    if (!area.IsSet()) return {0, 0};
+    const Field& field = game.State.FieldOf(side);
+    const ObjectTable& objects = game.State.ObjectsOf(side);
+    int parts = 0;
+    int holders = 0;
+    for (int n = 1; n <= kObjectCount; ++n) {
+        int inArea = 0;
+        for (int p = 1; p <= ObjectSize(n); ++p) {
+            const Square sq = objects.Part(n, p).ToSquare();
+            if (!InField(sq) || !IsWholeCode(field.At(sq))) continue;
+            if (sq.Column >= area.Column && sq.Column <= area.Column + 2 && sq.Row >= area.Row &&
+                sq.Row <= area.Row + 2)
+                ++inArea;
+        }
+        parts += inArea;
+        if (inArea > 0) ++holders;
+    }
+    return {parts, holders};
+}
+
+void RadarRecheck(Game& game, Side side) {
+    if (!game.State.RadarAreaOn(side).IsSet()) return;
+    // An area with no whole part left is known to be empty and gets dotted over.
+    if (RadarCount(game, side).first == 0) game.State.RadarShownOn(side) = 1;
+}
+
+void StrikeArea(Game& game, Side side, int column, int row) {
+    const ObjectTable& objects = game.State.ObjectsOf(side);
+    Field field = game.State.FieldOf(side);
+    for (int c = column; c <= column + 2; ++c) {
+        for (int r = row; r <= row + 2; ++r) {
+            if (!InField(c, r)) continue;
+            CellCode& code = field.At(c, r);
+            switch (code) {
+                case kDotOcean:
+                case kOcean:
+                    code = kMissOcean;
+                    game.Ui().PlayWave(kWaveOcean);
+                    break;
+                case kDotLand:
+                case kLand:
+                    code = kMissLand;
+                    game.Ui().PlayWave(kWaveLand);
+                    break;
+                case kWholeBomber:
+                case kWholeMine:
+                case kWholeRadar:
+                    code = WoundedOf(code);
+                    game.Ui().PlayWave(kWaveHit);
+                    break;
+                case kWounded:
+                case kWhole: {
+                    game.Ui().PlayWave(kWaveHit);
+                    // One square of an object in the area is enough: the whole object goes down.
+                    const int owner = objects.ObjectAt(c, r, 1, kLastShip);
+                    if (owner == 0) {
+                        code = kWounded;
+                        break;
+                    }
+                    for (int p = 1; p <= ObjectSize(owner); ++p) {
+                        const Square sq = objects.Part(owner, p).ToSquare();
+                        if (InField(sq)) field.At(sq) = kWounded;
+                    }
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+    game.State.FieldOf(side) = field;
+}
+
+void PlaneCrash(Game& game, Side side, int column, int row) {
+    const ObjectTable& objects = game.State.ObjectsOf(side);
+    const bool separation = game.Settings.SeparationOption != 0;
+    Field field = game.State.FieldOf(side);
+    std::string& misses = game.Battle.CrashMisses;
+    std::string& wounds = game.Battle.CrashWounds;
+    misses = "(";
+    wounds = "(";
+    for (int c = column - 1; c <= column + 1; ++c) {
+        for (int r = row - 1; r <= row + 1; ++r) {
+            if (!InField(c, r)) continue;
+            const bool drawn = game.Random(2) == 1;
+            if (!drawn && !(c == column && r == row)) continue;
+            CellCode& code = field.At(c, r);
+            if (code == kDotOcean || code == kOcean) {
+                code = kMissOcean;
+                game.Ui().PlayWave(kWaveOcean);
+                misses += SquareName(c, r) + (separation ? " [о], " : ", ");
+            } else if (code == kDotLand || code == kLand) {
+                code = kMissLand;
+                game.Ui().PlayWave(kWaveLand);
+                misses += SquareName(c, r) + (separation ? " [с], " : ", ");
+            } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
+                // The cross, the carrier and the base are armoured against the fire.
+                code = kWounded;
+                game.Ui().PlayWave(kWaveHit);
+                wounds += SquareName(c, r) + ", ";
+            }
+        }
+    }
+    CloseList(misses);
+    CloseList(wounds);
+    game.State.FieldOf(side) = field;
+}
+
+void FlashSquare(Game& game, int column, int row, Side side) {
+    if (!InField(column, row)) return;
+    game.Ui().PlayWave(kWaveFlash);
+    const CellCode code = game.State.FieldOf(side).At(column, row);
+    const CellCode lit = code == kWounded ? kLitWhole : CellCode(code + 1);
+    const double pause = ShortPause(game);
+    for (int blink = 1; blink <= kBlinks; ++blink) {
+        PaintSquare(game, side, column, row, lit);
+        Wait(game, pause);
+        PaintSquare(game, side, column, row, code);
+        if (blink < kBlinks) Wait(game, pause);
+    }
+}
+
+void PlaneAnimation(Game& game, Side side, int column, int row) {
+    if (!InField(column, row)) return;
+    for (CellCode image : kPlaneFall) {
+        PaintSquare(game, side, column, row, image);
+        Wait(game, LongPause(game));
+    }
+    for (int blink = 1; blink <= kBlinks; ++blink) {
+        PaintSquare(game, side, column, row, kPlaneLit);
+        Wait(game, ShortPause(game));
+        PaintSquare(game, side, column, row, kPlaneKilled);
+        Wait(game, ShortPause(game));
+    }
+    MarkForRedraw(game, Square{column, row});
+    RedrawField(game, side, false);
+}
+
+void Wait(Game& game, double seconds) {
+    game.Ui().Wait(seconds);
+}
+
+void StopBattle(Game& game, Side winner) {
+    game.SetFieldEnabled(Side::Player, false);
+    game.SetFieldEnabled(Side::Computer, false);
+    game.Ui().ResetSoundEffects();
+    game.Ui().PlayWave(winner == Side::Player ? kWavePlayerWon : kWaveComputerWon);
+    game.State.GamePhase = kPhaseOver;
+    // The end of the game uncovers the computer's fleet.
+    RedrawField(game, Side::Computer, true);
+    // The connected user's statistics join here once the users are built: RecordGameResult
+    // for this result, then ForgetGameId for this game's identifier.
+}
+
+void FinishGame(Game& game, Side winner) {
+    StopBattle(game, winner);
+    ShowMessageCode(game, winner == Side::Player ? kMessagePlayerWon : kMessageComputerWon);
+}
+
+bool EffectsAllowed(const Game& game, Side shooter) {
+    const int whole = CrossWholeParts(game, shooter);
+    return whole == 0 || whole == ObjectSize(kCrossObject);
+}
+
+int SalvoShots(const Game& game, Side side) {
+    const int whole = CrossWholeParts(game, side);
+    return whole >= 2 && whole <= 4 ? whole - 1 : 0;
+}
+
+std::string DestroyMinesOf(Game& game, Side side) {
+    Field& field = game.State.FieldOf(side);
+    std::string list = "(";
+    for (int n = kFirstMineObject; n <= kLastMine; ++n) {
+        const Square sq = PartSquare(game, side, n, 1);
+        if (!InField(sq) || field.At(sq) != kWholeMine) continue;
+        field.At(sq) = kWoundedMine;
+        list += SquareName(sq) + ", ";
+    }
+    CloseList(list);
+    return list;
+}
+
+std::string CrashLogText(const Game& game, const std::string& destroyedAfterCrash) {
+    return "Информация. При крушении самолета образованы зоны пожаров. Промахи: " +
+           game.Battle.CrashMisses + " Ранения судов: " + game.Battle.CrashWounds +
+           " Уничтоженные палубы судов: " + FirstCharacters(destroyedAfterCrash, kCrashListLength);
+}
+
+}  // namespace marevold

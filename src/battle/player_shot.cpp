@@ -1,0 +1,413 @@
+#include "battle/player_shot.h"
+
+#include <array>
+#include <string>
+
+#include "ai/field_info.h"
+#include "battle/battle_support.h"
+#include "battle/computer_turn.h"
+#include "battle/effects.h"
+#include "core/field_view.h"
+#include "core/messages.h"
+#include "core/ocean_land.h"
+
+namespace marevold {
+
+namespace {
+
+constexpr std::array<ShotRule, 8> kPlayerShotRules = {{
+    {kDotOcean, kMissOcean, 5, 13, false},
+    {kOcean, kMissOcean, 5, 13, false},
+    {kDotLand, kMissLand, 6, 14, false},
+    {kLand, kMissLand, 6, 14, false},
+    {kWhole, kWounded, 8, 15, false},
+    {kWholeBomber, kWoundedBomber, 8, 49, true},
+    {kWholeMine, kWoundedMine, 8, 50, true},
+    {kWholeRadar, kWoundedRadar, 8, 51, true},
+}};
+
+// A pending effect cannot be carried out once the computer has nothing left: the winning shot
+// reports only what it destroyed.
+struct MessageSwap {
+    int Pending;
+    int Plain;
+};
+constexpr std::array<MessageSwap, 5> kWinningMessages = {{
+    {24, 52},
+    {18, 49},
+    {19, 50},
+    {23, 50},
+    {20, 51},
+}};
+
+constexpr int kWaveCrossHit = 7;
+constexpr int kWaveAreaChanged = 9;
+constexpr int kWaveAreaChosen = 10;
+
+constexpr int kMessageShoot = 12;
+constexpr int kMessageCrossWounded = 16;
+constexpr int kMessageCrossKilled = 17;
+constexpr int kMessageBomberEffect = 18;
+constexpr int kMessageGiveUpShip = 19;
+constexpr int kMessageRadarEffect = 20;
+constexpr int kMessageShipKilled = 21;
+constexpr int kMessageMineFailed = 22;
+constexpr int kMessageNoShipToGiveUp = 23;
+constexpr int kMessageBaseEffect = 24;
+constexpr int kMessageAreaStruck = 42;
+constexpr int kMessageCarrierKilled = 45;
+constexpr int kMessagePlaneCrashed = 46;
+constexpr int kMessageBaseKilled = 52;
+constexpr int kMessageCrossWoundedInSalvo = 57;
+
+constexpr int kBlinks = 3;
+constexpr double kBlankTime = 0.5;
+constexpr double kAnswerTime = 1.0;
+constexpr size_t kCrashListLength = 50;
+
+// What one shot of the player has produced so far.
+struct PlayerShotReport {
+    int Message = 0;
+    std::string MineList;
+    std::string DestroyedByCrash;
+};
+
+const ShotRule* FindRule(CellCode code) {
+    return FindShotRule(kPlayerShotRules, code);
+}
+
+void SetPointedArea(Game& game, Square corner) {
+    game.State.PlayerPointedArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
+                                               static_cast<std::uint8_t>(corner.Row)};
+}
+
+void RedrawBlock(Game& game, Square corner) {
+    for (int c = corner.Column; c <= corner.Column + 2; ++c)
+        for (int r = corner.Row; r <= corner.Row + 2; ++r)
+            DrawFieldSquare(game, Side::Computer, c, r);
+}
+
+// The area a click in phases 4 and 5 chooses is the block under the click; a highlight left
+// from another block is taken away first.
+Square ChosenArea(Game& game, Square clicked) {
+    const Square corner = BlockCorner(clicked);
+    const SquareBytes old = game.State.PlayerPointedArea;
+    if (old.IsSet() && old.ToSquare() != corner) RedrawBlock(game, old.ToSquare());
+    SetPointedArea(game, corner);
+    return corner;
+}
+
+// The computer's carrier is down: its last plane crashes into the player's field. Returns
+// false when that ended the game.
+bool CrashOnPlayer(Game& game, PlayerShotReport& report) {
+    GameState& state = game.State;
+    SettleField(game, Side::Computer);
+    ShowMessageCode(game, kMessageCarrierKilled);
+    PauseWait(game);
+    if (state.ComputerRemaining == 0) {
+        FinishGame(game, Side::Player);
+        return false;
+    }
+    const int column = game.Random(kFieldSize);
+    const int row = game.Random(kFieldSize);
+    const Square square{column, row};
+    ShowBlockNumber(game, Side::Player, square);
+    MoveHover(game, Side::Player, square);
+    game.SetTurnMarker(Side::Player);
+    PlaneAnimation(game, Side::Player, column, row);
+    PlaneCrash(game, Side::Player, column, row);
+
+    const int destroyed = CountNewlyDestroyed(game, Side::Player);
+    report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
+    Lose(game, Side::Player, destroyed);
+    RadarRecheck(game, Side::Player);
+    DotsPass(game, Side::Player);
+    RedrawField(game, Side::Player, false);
+    RefreshFieldInfo(game);
+    if (state.PlayerRemaining == 0) {
+        ShowMessageCode(game, kMessagePlaneCrashed);
+        PauseWait(game);
+        FinishGame(game, Side::Computer);
+        return false;
+    }
+    report.Message = kMessagePlaneCrashed;
+    return true;
+}
+
+// A hit on a part of a ship, the cross, the carrier or the base. Returns false when the game
+// ended on the way.
+bool HitPart(Game& game, Square square, bool effects, PlayerShotReport& report) {
+    GameState& state = game.State;
+    if (IsCrossSquare(game, Side::Computer, square.Column, square.Row)) {
+        game.Ui().PlayWave(kWaveCrossHit);
+        FlashSquare(game, square.Column, square.Row, Side::Computer);
+        CheckCrossCentre(game, Side::Computer);
+        if (state.ComputerCrossAlive == 1) {
+            // A wounded cross hands the turn to its owner, unless a salvo is still running.
+            report.Message = effects ? kMessageCrossWounded : kMessageCrossWoundedInSalvo;
+            if (state.PlayerExtraShots == 0) state.TurnSide = 2;
+        } else {
+            report.Message = kMessageCrossKilled;
+            state.TurnSide = 1;
+        }
+    } else {
+        game.Ui().PlayWave(FindRule(kWhole)->Wave);
+    }
+    if (BaseKilledByShot(game, square.Column, square.Row, Side::Computer)) {
+        FlashSquare(game, square.Column, square.Row, Side::Computer);
+        report.Message = kMessageBaseKilled;
+        if (effects) {
+            game.Ui().ResetSoundEffects();
+            state.GamePhase = kPhaseStrikeChoice;
+            report.Message = kMessageBaseEffect;
+        }
+    }
+    if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
+        FlashSquare(game, square.Column, square.Row, Side::Computer);
+        report.Message = kMessageCarrierKilled;
+        if (effects) return CrashOnPlayer(game, report);
+    }
+    return true;
+}
+
+void MineEffect(Game& game, PlayerShotReport& report) {
+    if (MineFails(game)) {
+        report.Message = kMessageMineFailed;
+    } else if (!HasShipToGiveUp(game, Side::Player)) {
+        report.Message = kMessageNoShipToGiveUp;
+    } else {
+        game.Ui().ResetSoundEffects();
+        game.State.GamePhase = kPhaseGiveUpShip;
+        game.SetFieldEnabled(Side::Computer, false);
+        game.SetFieldEnabled(Side::Player, true);
+        game.SetTurnMarker(Side::Player);
+        report.Message = kMessageGiveUpShip;
+    }
+}
+
+// The end of every shot: count, report, and either go on or finish the game. Returns false
+// when the handling of the click ends here.
+bool ConcludeShot(Game& game, PlayerShotReport& report) {
+    GameState& state = game.State;
+    const int destroyed = CountNewlyDestroyed(game, Side::Computer);
+    if (destroyed == 1 && report.Message == FindRule(kWhole)->Message)
+        report.Message = kMessageShipKilled;
+    Lose(game, Side::Computer, destroyed);
+    RadarRecheck(game, Side::Computer);
+    DotsPass(game, Side::Computer);
+    RedrawField(game, Side::Computer, false);
+    RefreshFieldInfo(game);
+
+    if (state.ComputerRemaining > 0) {
+        ShowMessageCode(game, report.Message);
+        PauseWait(game);
+        if (report.Message == kMessageBomberEffect)
+            LogEvent(game, "Информация. Расположение уничтоженных мин: " + report.MineList);
+        if (report.Message == kMessagePlaneCrashed)
+            LogEvent(game, CrashLogText(game, report.DestroyedByCrash));
+        state.ComputerExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
+        if (state.GamePhase == kPhaseRadarChoice || state.GamePhase == kPhaseStrikeChoice) {
+            game.SetFieldEnabled(Side::Computer, true);
+            return false;
+        }
+        return true;
+    }
+    for (const MessageSwap& swap : kWinningMessages)
+        if (swap.Pending == report.Message) {
+            report.Message = swap.Plain;
+            break;
+        }
+    ShowMessageCode(game, report.Message);
+    PauseWait(game);
+    FinishGame(game, Side::Player);
+    return false;
+}
+
+// The player's shot at the computer's field. Returns false when the handling of the click ends
+// with it (the game is over, or the player now picks an area).
+bool PlayerShot(Game& game, PointedSquare pointed) {
+    GameState& state = game.State;
+    state.TurnSide = 2;
+    if (!pointed || !InField(*pointed)) {
+        state.TurnSide = 1;
+        return true;
+    }
+    const Square square = *pointed;
+    state.PlayerLastShot = SquareInts{square.Column, square.Row};
+    CellCode& cell = state.ComputerField.At(square);
+    const CellCode code = cell;
+    const ShotRule* rule = FindRule(code);
+    if (rule == nullptr) {
+        // A square that has been shot already: the player simply shoots again.
+        state.TurnSide = 1;
+        return true;
+    }
+
+    state.PlayerMoves = static_cast<std::uint8_t>(state.PlayerMoves + 1);
+    RefreshFieldInfo(game);
+    LogEvent(game, "Ход игрока: " + SquareName(square) + " [" +
+                       BlockText(square.Column, square.Row) + "].");
+    if (state.PlayerExtraShots > 1) {
+        state.TurnSide = 1;
+        state.PlayerExtraShots = static_cast<std::uint8_t>(state.PlayerExtraShots - 1);
+    }
+    if (IsWholeCode(code) && state.PlayerExtraShots == 0 && state.ComputerExtraShots == 0)
+        state.TurnSide = 1;
+
+    const bool effects = EffectsAllowed(game, Side::Player);
+    PlayerShotReport report;
+    report.Message = rule->Message;
+    if (rule->FlashFirst) {
+        game.Ui().PlayWave(rule->Wave);
+        FlashSquare(game, square.Column, square.Row, Side::Computer);
+        cell = rule->NewCode;
+    } else {
+        cell = rule->NewCode;
+        if (code != kWhole) game.Ui().PlayWave(rule->Wave);
+    }
+
+    switch (code) {
+        case kWhole:
+            if (!HitPart(game, square, effects, report)) return false;
+            break;
+        case kWholeBomber:
+            if (effects) {
+                report.MineList = DestroyMinesOf(game, Side::Computer);
+                report.Message = kMessageBomberEffect;
+            }
+            break;
+        case kWholeMine:
+            if (effects) MineEffect(game, report);
+            break;
+        case kWholeRadar:
+            if (effects) {
+                game.Ui().ResetSoundEffects();
+                state.GamePhase = kPhaseRadarChoice;
+                report.Message = kMessageRadarEffect;
+            }
+            break;
+        default:
+            break;
+    }
+    return ConcludeShot(game, report);
+}
+
+// Phase 4: the player learns how many whole parts the chosen block holds.
+void RadarChoice(Game& game, Square clicked) {
+    GameState& state = game.State;
+    const Square corner = ChosenArea(game, clicked);
+    game.Ui().PlayWave(kWaveAreaChosen);
+    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
+    RedrawBlock(game, corner);
+
+    state.PlayerRadarArea = state.PlayerPointedArea;
+    const auto [parts, objects] = RadarCount(game, Side::Computer);
+    if (parts == 0) {
+        state.PlayerRadarShown = 1;
+        DotsPass(game, Side::Computer);
+        RedrawField(game, Side::Computer, false);
+    }
+    const std::string answer = "Информация о выбранном квадрате: кол-во целых палуб - " +
+                               std::to_string(parts) + ", кол-во объектов их включающих - " +
+                               std::to_string(objects);
+    // The answer blinks so that the player does not miss it.
+    for (int blink = 0; blink < kBlinks; ++blink) {
+        ShowStatusText(game, "");
+        Wait(game, kBlankTime);
+        ShowStatusText(game, answer);
+        Wait(game, kAnswerTime);
+    }
+    PauseWait(game);
+    LogEvent(game, "Сообщение. " + answer);
+    state.GamePhase = kPhasePlayerShot;
+    // The choice completes the player's shot; he fires next, whatever the salvo counts said.
+    state.TurnSide = 1;
+    ShowMessageCode(game, kMessageShoot);
+}
+
+// Phase 5: the chosen block is destroyed. Returns false when that won the game.
+bool StrikeChoice(Game& game, Square clicked) {
+    GameState& state = game.State;
+    const Square corner = ChosenArea(game, clicked);
+    game.Ui().PlayWave(kWaveAreaChosen);
+    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
+    RedrawBlock(game, corner);
+
+    StrikeArea(game, Side::Computer, corner.Column, corner.Row);
+    game.Battle.ListDestroyedInArea = true;
+    SettleField(game, Side::Computer);
+    ShowMessageCode(game, kMessageAreaStruck);
+    PauseWait(game);
+    if (state.ComputerRemaining == 0) {
+        FinishGame(game, Side::Player);
+        return false;
+    }
+    state.GamePhase = kPhasePlayerShot;
+    state.TurnSide = 1;
+    ShowMessageCode(game, kMessageShoot);
+    return true;
+}
+
+}  // namespace
+
+void ComputerFieldMouseUp(Game& game, MouseButton button, Modifiers, PointedSquare pointed) {
+    GameState& state = game.State;
+    game.SetFieldEnabled(Side::Computer, false);
+    const bool left = button == MouseButton::Left;
+    const bool onField = pointed.has_value() && InField(*pointed);
+    if (left && state.GamePhase == kPhasePlayerShot) {
+        if (!PlayerShot(game, pointed)) return;
+        ComputerTurn(game);
+        if (state.GamePhase == kPhaseOver) return;
+        if (state.GamePhase == kPhasePlayerShot) ShowMessageCode(game, kMessageShoot);
+    } else if (left && state.GamePhase == kPhaseRadarChoice && onField) {
+        RadarChoice(game, *pointed);
+    } else if (left && state.GamePhase == kPhaseStrikeChoice && onField) {
+        if (!StrikeChoice(game, *pointed)) return;
+    }
+
+    const std::uint8_t phase = state.GamePhase;
+    if (phase != kPhasePlayerShot && phase != kPhaseRadarChoice && phase != kPhaseStrikeChoice)
+        return;
+    game.SetFieldEnabled(Side::Computer, true);
+    game.SetTurnMarker(state.TurnSide == 1 ? Side::Computer : Side::Player);
+}
+
+void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
+    GameState& state = game.State;
+    const Square square = pointed.value_or(kNoSquare);
+    bool& hover = game.View.HoverActive[SideIndex(Side::Computer)];
+    const bool changed = square != state.LastPointedSquare.ToSquare();
+    if (changed || !hover) {
+        ShowBlockNumber(game, Side::Computer, square);
+        MoveHover(game, Side::Computer, square);
+    }
+    const bool choosing =
+        state.GamePhase == kPhaseRadarChoice || state.GamePhase == kPhaseStrikeChoice;
+    if (choosing && InField(square)) {
+        const Square corner = BlockCorner(square);
+        const SquareBytes old = state.PlayerPointedArea;
+        const bool moved = !old.IsSet() || old.ToSquare() != corner;
+        if (moved) {
+            game.Ui().PlayWave(kWaveAreaChanged);
+            if (old.IsSet()) {
+                for (int c = old.Column; c <= old.Column + 2; ++c)
+                    for (int r = old.Row; r <= old.Row + 2; ++r) {
+                        MarkForRedraw(game, Square{c, r});
+                        RedrawField(game, Side::Computer, false);
+                    }
+            }
+        }
+        // Whole parts stay hidden in the highlight: the block shows only what the player knows.
+        if (moved || changed || !hover)
+            for (int c = corner.Column; c <= corner.Column + 2; ++c)
+                for (int r = corner.Row; r <= corner.Row + 2; ++r)
+                    PaintSquare(game, Side::Computer, c, r,
+                                HighlightCode(state.ComputerField.At(c, r), true));
+        SetPointedArea(game, corner);
+    }
+    state.LastPointedSquare = SquareInts{square.Column, square.Row};
+    hover = true;
+}
+
+}  // namespace marevold
