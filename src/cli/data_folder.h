@@ -1,0 +1,32 @@
+// Where the game keeps its files: the settings, the game log, saved games, maps and users.
+// Kept free of the engine and of Qt so that every front-end can share the same rule.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace marevold {
+
+// Everything the choice depends on, gathered first so that the rule itself is testable.
+struct DataFolderSources {
+    std::optional<std::filesystem::path> CommandLine;  // --data-dir DIR
+    std::optional<std::filesystem::path> Environment;  // MAREVOLD_DATA_DIR
+    std::optional<std::filesystem::path> ProgramFolder;
+    std::optional<std::filesystem::path> XdgDataHome;  // XDG_DATA_HOME
+    std::optional<std::filesystem::path> Home;         // HOME
+};
+
+// The classic rule: an explicit folder first (command line, then environment), else the
+// program's own folder when it is writable, a portable install; else the per-user data
+// folder. The chosen folder is created when missing. nullopt when no folder can be had.
+std::optional<std::filesystem::path> ChooseDataFolder(const DataFolderSources& sources);
+
+// The sources as this process sees them; argv0 is only a fallback for the program's path.
+DataFolderSources DataFolderSourcesFromProcess(std::optional<std::filesystem::path> commandLine,
+                                               const char* argv0);
+
+// The program's own folder, from /proc/self/exe, else from argv0.
+std::optional<std::filesystem::path> ProgramFolder(const char* argv0);
+
+}  // namespace marevold

@@ -1,0 +1,333 @@
+#include "cli/selfplay_game.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+#include "ai/field_info.h"
+#include "ai/target_selection.h"
+#include "battle/player_placement.h"
+#include "battle/player_shot.h"
+#include "cli/selfplay_invariants.h"
+#include "core/computer_placement.h"
+#include "core/field_view.h"
+#include "core/game.h"
+#include "core/messages.h"
+#include "core/new_game.h"
+#include "core/projects.h"
+
+namespace marevold {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MicrosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// A broken invariant ends the game at once, wherever the engine is.
+class BrokenInvariant : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every object of a side, one-square boats included, is worth at most one click of the
+// player's clicks that are not shots; with 225 shots this bounds a sound game well.
+constexpr int kMaxPlayerActions = 1000;
+constexpr int kMaxComputerPasses = 2000;
+constexpr int kFirstShipObject = 4;
+constexpr int kLastShipObject = 17;
+
+class SelfPlayGame final : public Frontend {
+  public:
+    SelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
+                 std::uint32_t strategySeed, const std::filesystem::path& dataDir)
+        : game_(*this, dataDir, gameSeed), strategy_(strategySeed) {
+        GameSettings& options = game_.Settings;
+        options.IntelligenceLevel = static_cast<std::uint8_t>(settings.Level);
+        options.SeparationOption = settings.Separation ? 1 : 0;
+        options.DotsOption = settings.Dots ? 1 : 0;
+        options.MineFailureProbability = static_cast<std::uint8_t>(settings.MineFailure);
+        options.PauseLength = 0;
+        // The log would cost a file write per line; the simulator counts shots itself.
+        options.LogOption = 0;
+    }
+
+    SelfPlayGameResult Play() {
+        SelfPlayGameResult result;
+        const Clock::time_point start = Clock::now();
+        try {
+            PlaceBothFleets();
+            for (int action = 0; game_.State.GamePhase != kPhaseOver; ++action) {
+                if (action == kMaxPlayerActions) Fail("игра не кончается");
+                PlayerAction();
+                FinishComputerPass();
+                CheckAfterAction();
+            }
+            CheckGameOver();
+        } catch (const BrokenInvariant& broken) {
+            result.Failure = broken.what();
+        }
+        result.Microseconds = std::max(0.0, MicrosecondsSince(start) - checkMicroseconds_);
+        result.ComputerWon = game_.State.PlayerRemaining == 0;
+        result.PlayerShots = shots_.Player;
+        result.ComputerShots = shots_.Computer;
+        result.SlowestTargetMicroseconds = slowestTarget_;
+        return result;
+    }
+
+    // The battle's reports are where the checks run: each status message and each pause
+    // follows a shot, an effect or a turn.
+    void ShowStatus(std::string_view text) override {
+        const Clock::time_point start = Clock::now();
+        Expect(!probing_, "выбор цели обращается к окну");
+        lastStatus_ = text;
+        waitAfterStatus_ = false;
+        ++eventCount_;
+        if (text == MessageText(kComputerThinking)) StartComputerPass();
+        CheckNow();
+        checkMicroseconds_ += MicrosecondsSince(start);
+    }
+    void Wait(double seconds) override {
+        const Clock::time_point start = Clock::now();
+        Expect(!probing_, "выбор цели обращается к окну");
+        waitAfterStatus_ = true;
+        waitSeconds_ = seconds;
+        ++eventCount_;
+        CheckNow();
+        checkMicroseconds_ += MicrosecondsSince(start);
+    }
+    void SetFieldEnabled(Side side, bool enabled) override {
+        Expect(!probing_, "выбор цели обращается к окну");
+        enabled_[static_cast<size_t>(SideIndex(side))] = enabled;
+    }
+    void ShowInfo(std::string_view text) override {
+        Fail("информационное окно в бою: " + std::string(text));
+    }
+    void ShowError(std::string_view text) override {
+        Fail("сообщение об ошибке: " + std::string(text));
+    }
+    void OpenProjectDialog() override { Fail("запрошен проект судна в бою"); }
+    void RequestNewGame() override { Fail("запрошена новая игра"); }
+    void DrawSquare(Side, int, int, CellCode) override {}
+    void SetLabelLit(Side, LabelStrip, int, bool) override {}
+    void ShowBlockNumber(Side, std::string_view) override {}
+    void SetTurnMarker(Side) override {}
+    void PlayWave(int) override {}
+    void ResetSoundEffects() override {}
+    void LogLineWritten(std::string_view) override {}
+    void LogRestarted() override {}
+    void SetInfoLabels(const InfoLabels&) override {}
+
+  private:
+    static constexpr int kComputerThinking = 25;
+
+    // The event is told as the player's last action and the last report of the game.
+    [[noreturn]] void Fail(const std::string& reason) {
+        std::string event = "событие " + std::to_string(eventCount_) + " (" + action_;
+        if (!lastStatus_.empty()) event += "; сообщение \"" + lastStatus_ + "\"";
+        if (waitAfterStatus_) event += ", затем пауза " + std::to_string(waitSeconds_) + " с";
+        throw BrokenInvariant(event + "): " + reason);
+    }
+    void Expect(bool condition, const char* reason) {
+        if (!condition) Fail(reason);
+    }
+    bool Enabled(Side side) const { return enabled_[static_cast<size_t>(SideIndex(side))]; }
+
+    // The player's fleet as a map would put it, then the end of placement exactly as after
+    // the 22nd object placed by hand: the computer places its own and the battle begins.
+    void PlaceBothFleets() {
+        action_ = "новая игра";
+        InitNewGame(game_, false);
+        PlaceFleetAtRandom(game_, Side::Player);
+        GameState& state = game_.State;
+        state.PlaceKind = kPlacedAllKind;
+        state.PlaceKindIndex = 1;
+        state.PlaceObjectNo = kPlacedAllObject;
+        state.ProjectModification = 1;
+        state.ProjectRotation = 0;
+        BuildProject(state, game_.Settings.SeparationOption != 0);
+        RedrawField(game_, Side::Player, false);
+        RefreshFieldInfo(game_);
+        action_ = "конец установки судов";
+        EndOfPlacement(game_);
+        Expect(state.GamePhase == kPhasePlayerShot, "бой не начался после установки судов");
+        CheckNow();
+    }
+
+    void PlayerAction() {
+        switch (game_.State.GamePhase) {
+            case kPhasePlayerShot:
+                return Shoot();
+            case kPhaseGiveUpShip:
+                return GiveUpShip();
+            case kPhaseRadarChoice:
+            case kPhaseStrikeChoice:
+                return PickBlock();
+            default:
+                Fail("недопустимый этап игры " + std::to_string(game_.State.GamePhase));
+        }
+    }
+
+    void ClickComputerField(Square square) {
+        Expect(Enabled(Side::Computer), "поле компьютера не принимает ход игрока");
+        ComputerFieldMouseMove(game_, Modifiers{}, square);
+        ComputerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
+    }
+
+    // A uniform choice among the squares still worth a shot: untouched ones, whatever they
+    // hide (the player cannot tell a hidden ship from open water).
+    void Shoot() {
+        const Field& field = game_.State.ComputerField;
+        candidates_.clear();
+        for (int column = 0; column < kFieldSize; ++column)
+            for (int row = 0; row < kFieldSize; ++row)
+                if (IsUntouched(field.At(column, row))) candidates_.push_back({column, row});
+        if (candidates_.empty()) Fail("не осталось клеток для выстрела, а бой идёт");
+        const Square target = candidates_[static_cast<size_t>(
+            strategy_.Random(static_cast<int>(candidates_.size())))];
+        action_ = "выстрел игрока " + SquareName(target);
+        lastActionWasShot_ = true;
+        ++shots_.Player;
+        ClickComputerField(target);
+    }
+
+    // A mine asks for one of the player's intact ships: the first one in the catalogue.
+    void GiveUpShip() {
+        const GameState& state = game_.State;
+        for (int n = kFirstShipObject; n <= kLastShipObject; ++n) {
+            bool intact = true;
+            for (int p = 1; p <= ObjectSize(n) && intact; ++p)
+                intact = state.PlayerField.At(state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+            if (!intact) continue;
+            const Square square = state.PlayerObjects.Part(n, 1).ToSquare();
+            action_ = "игрок сдаёт судно " + std::to_string(n);
+            lastActionWasShot_ = false;
+            Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
+            PlayerFieldMouseMove(game_, Modifiers{}, square);
+            PlayerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
+            return;
+        }
+        Fail("игрок должен сдать судно, а целых судов у него нет");
+    }
+
+    // The anti-radar and the base ask for a 3 x 3 block of the computer's field.
+    void PickBlock() {
+        const int column = 3 * strategy_.Random(5);
+        const int row = 3 * strategy_.Random(5);
+        action_ = "игрок выбирает квадрат " + BlockText(column, row);
+        lastActionWasShot_ = false;
+        ClickComputerField(Square{column, row});
+    }
+
+    // Each pass of the computer's turn opens with its "thinking" message, before it chooses.
+    // The choice is timed on a copy of the game, so the game's own generator is untouched,
+    // and the copy must choose what the game then chooses.
+    void StartComputerPass() {
+        FinishComputerPass();
+        if (++computerPasses_ > kMaxComputerPasses) Fail("ход компьютера не кончается");
+        passOpen_ = true;
+        passStartField_ = game_.State.PlayerField;
+        Game copy = game_;
+        copy.State.TurnSide = 1;
+        probing_ = true;
+        const Clock::time_point start = Clock::now();
+        predictedTarget_ = ChooseComputerTarget(copy);
+        slowestTarget_ = std::max(slowestTarget_, MicrosecondsSince(start));
+        probing_ = false;
+    }
+
+    // Whether the open pass has fired: its target held an untouched code when it began.
+    bool PassFired() const {
+        if (!passOpen_) return false;
+        const Square target = game_.State.ComputerLastShot.ToSquare();
+        return InField(target) && IsUntouched(passStartField_.At(target));
+    }
+
+    void FinishComputerPass() {
+        if (!passOpen_) return;
+        const Square chosen = game_.State.ComputerLastShot.ToSquare();
+        if (!(chosen == predictedTarget_))
+            Fail("цель компьютера " + SquareName(chosen) + " не та, что выбрана на копии игры (" +
+                 SquareName(predictedTarget_) + ")");
+        if (PassFired()) ++shots_.Computer;
+        passOpen_ = false;
+    }
+
+    void CheckNow() {
+        if (game_.State.GamePhase == kPhasePlacement) return;
+        if (!layoutCaptured_) {
+            layoutCaptured_ = true;
+            if (std::string error = layout_.Capture(game_.State); !error.empty()) Fail(error);
+        }
+        ShotCounts shots = shots_;
+        if (PassFired()) ++shots.Computer;
+        if (std::string error = layout_.Check(game_.State, shots); !error.empty()) Fail(error);
+    }
+
+    // Between two clicks of the player the game waits for him: the field he must click takes
+    // the mouse, and after a shot the computer has finished its turn.
+    void CheckAfterAction() {
+        CheckNow();
+        const GameState& state = game_.State;
+        switch (state.GamePhase) {
+            case kPhaseOver:
+                return;
+            case kPhaseGiveUpShip:
+                Expect(Enabled(Side::Player), "поле игрока закрыто");
+                break;
+            default:
+                Expect(Enabled(Side::Computer), "поле компьютера закрыто");
+                break;
+        }
+        Expect(state.GameSavable == 1, "игру нельзя сохранить, хотя ход игрока");
+        if (lastActionWasShot_ && state.GamePhase == kPhasePlayerShot)
+            Expect(state.TurnSide == 1, "ход компьютера кончился, а очередь не у игрока");
+    }
+
+    void CheckGameOver() {
+        action_ = "конец игры после: " + action_;
+        const GameState& state = game_.State;
+        Expect((state.PlayerRemaining == 0) != (state.ComputerRemaining == 0),
+               "игра окончена, но побеждённой стороны нет");
+        Expect(!Enabled(Side::Player) && !Enabled(Side::Computer),
+               "поле принимает ходы после конца игры");
+    }
+
+    Game game_;
+    GameRandom strategy_;
+    FleetLayout layout_;
+    bool layoutCaptured_ = false;
+    ShotCounts shots_;
+    std::array<bool, 2> enabled_{};
+    std::vector<Square> candidates_;
+    bool lastActionWasShot_ = false;
+
+    bool passOpen_ = false;
+    Field passStartField_;
+    Square predictedTarget_ = kNoSquare;
+    int computerPasses_ = 0;
+    bool probing_ = false;
+
+    std::string action_;
+    std::string lastStatus_;
+    bool waitAfterStatus_ = false;
+    double waitSeconds_ = 0;
+    long eventCount_ = 0;
+    double checkMicroseconds_ = 0;
+    double slowestTarget_ = 0;
+};
+
+}  // namespace
+
+SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
+                                    std::uint32_t strategySeed,
+                                    const std::filesystem::path& dataDir) {
+    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir);
+    return game.Play();
+}
+
+}  // namespace marevold

@@ -1,0 +1,35 @@
+// One game of the self-play simulator: the player's side is played by a simple built-in
+// strategy through the very handlers the window uses, the computer plays as the game makes it
+// play, and the battle's invariants are checked after every shot, effect and turn.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace marevold {
+
+struct SelfPlaySettings {
+    int Level = 2;  // the computer's intelligence level, 1..3
+    bool Separation = false;
+    bool Dots = true;
+    int MineFailure = 20;  // per cent
+};
+
+struct SelfPlayGameResult {
+    bool ComputerWon = false;
+    int PlayerShots = 0;
+    int ComputerShots = 0;
+    double Microseconds = 0;               // the game itself, the simulator's checks left out
+    double SlowestTargetMicroseconds = 0;  // the slowest single choice of the computer's target
+    std::string Failure;                   // the first broken invariant, with its event; or empty
+};
+
+// Plays one whole game. gameSeed drives the game's own generator, strategySeed the player's
+// strategy, so the game sees exactly the draws it would see with a human player. dataDir is a
+// scratch folder for the files a new game writes.
+SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
+                                    std::uint32_t strategySeed,
+                                    const std::filesystem::path& dataDir);
+
+}  // namespace marevold

@@ -1,0 +1,126 @@
+#include "cli/selfplay_invariants.h"
+
+#include <cstdlib>
+
+namespace marevold {
+
+namespace {
+
+constexpr int kMaxShots = kFieldSize * kFieldSize;
+
+std::string SideName(Side side) {
+    return side == Side::Player ? "игрока" : "компьютера";
+}
+
+std::string Where(Side side, int column, int row) {
+    return "поле " + SideName(side) + ", " + SquareName(column, row);
+}
+
+bool IsLegalBattlePhase(int phase) {
+    return phase == kPhasePlayerShot || phase == kPhaseGiveUpShip || phase == kPhaseRadarChoice ||
+           phase == kPhaseStrikeChoice || phase == kPhaseOver;
+}
+
+}  // namespace
+
+bool InFamilyOf(int objectNo, CellCode code) {
+    const CellCode whole = KindWholeCode(ObjectKind(objectNo).Kind);
+    const CellCode wounded = WoundedOf(whole);
+    return code == whole || code == wounded || code == KilledOf(wounded);
+}
+
+std::string FleetLayout::Capture(const GameState& state) {
+    for (Side side : {Side::Player, Side::Computer}) {
+        const size_t s = static_cast<size_t>(SideIndex(side));
+        objects_[s] = state.ObjectsOf(side);
+        owner_[s].fill(0);
+        const Field& field = state.FieldOf(side);
+        for (int n = 1; n <= kObjectCount; ++n) {
+            for (int p = 1; p <= ObjectSize(n); ++p) {
+                const Square square = objects_[s].Part(n, p).ToSquare();
+                if (!InField(square))
+                    return "объект " + std::to_string(n) + " " + SideName(side) + " вне поля";
+                if (!InFamilyOf(n, field.At(square)))
+                    return "объект " + std::to_string(n) + ": чужой код " +
+                           std::to_string(field.At(square)) + ", " +
+                           Where(side, square.Column, square.Row);
+                owner_[s][static_cast<size_t>(FieldIndex(square.Column, square.Row))] = n;
+            }
+        }
+        // Two objects touch when squares of both lie within one square of each other.
+        for (int n = 1; n <= kObjectCount; ++n) {
+            for (int p = 1; p <= ObjectSize(n); ++p) {
+                const Square a = objects_[s].Part(n, p).ToSquare();
+                for (int m = n + 1; m <= kObjectCount; ++m) {
+                    for (int q = 1; q <= ObjectSize(m); ++q) {
+                        const Square b = objects_[s].Part(m, q).ToSquare();
+                        if (std::abs(a.Column - b.Column) <= 1 && std::abs(a.Row - b.Row) <= 1)
+                            return "объекты " + std::to_string(n) + " и " + std::to_string(m) +
+                                   " соприкасаются, " + Where(side, a.Column, a.Row);
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
+
+std::string FleetLayout::CheckSide(const GameState& state, Side side) const {
+    const size_t s = static_cast<size_t>(SideIndex(side));
+    if (!(state.ObjectsOf(side) == objects_[s]))
+        return "таблица объектов " + SideName(side) + " изменилась в бою";
+    const Field& field = state.FieldOf(side);
+    std::array<int, kObjectCount + 1> killedParts{};
+    for (int column = 0; column < kFieldSize; ++column) {
+        for (int row = 0; row < kFieldSize; ++row) {
+            const CellCode code = field.At(column, row);
+            const int owner = owner_[s][static_cast<size_t>(FieldIndex(column, row))];
+            if (!IsStoredCode(code))
+                return "недопустимый код " + std::to_string(code) + ", " + Where(side, column, row);
+            if (owner == 0 && !IsEmptyCode(code))
+                return "код части " + std::to_string(code) + " вне объектов, " +
+                       Where(side, column, row);
+            if (owner != 0 && !InFamilyOf(owner, code))
+                return "объект " + std::to_string(owner) + ": чужой код " + std::to_string(code) +
+                       ", " + Where(side, column, row);
+            if (owner != 0 && IsKilledCode(code)) ++killedParts[static_cast<size_t>(owner)];
+        }
+    }
+    int alive = 0;
+    for (int n = 1; n <= kObjectCount; ++n) {
+        const int killed = killedParts[static_cast<size_t>(n)];
+        if (killed != 0 && killed != ObjectSize(n))
+            return "объект " + std::to_string(n) + " " + SideName(side) + " уничтожен не целиком";
+        if (killed == 0) ++alive;
+    }
+    const int remaining = side == Side::Player ? state.PlayerRemaining : state.ComputerRemaining;
+    if (remaining != alive)
+        return "осталось объектов " + SideName(side) + ": счётчик " + std::to_string(remaining) +
+               ", на поле " + std::to_string(alive);
+    return {};
+}
+
+std::string FleetLayout::Check(const GameState& state, const ShotCounts& shots) const {
+    for (Side side : {Side::Player, Side::Computer})
+        if (std::string error = CheckSide(state, side); !error.empty()) return error;
+    if (shots.Player > kMaxShots || shots.Computer > kMaxShots)
+        return "больше 225 выстрелов одной стороны: игрок " + std::to_string(shots.Player) +
+               ", компьютер " + std::to_string(shots.Computer);
+    if (state.PlayerMoves != shots.Player % 256)
+        return "ходов игрока: счётчик " + std::to_string(state.PlayerMoves) + ", выстрелов " +
+               std::to_string(shots.Player);
+    if (state.ComputerMoves != shots.Computer % 256)
+        return "ходов компьютера: счётчик " + std::to_string(state.ComputerMoves) + ", выстрелов " +
+               std::to_string(shots.Computer);
+    if (!IsLegalBattlePhase(state.GamePhase))
+        return "недопустимый этап игры " + std::to_string(state.GamePhase);
+    if (state.TurnSide != 1 && state.TurnSide != 2)
+        return "недопустимая очередь хода " + std::to_string(state.TurnSide);
+    // A salvo is at most three shots: a cross with four whole parts of five.
+    if (state.PlayerExtraShots > 3 || state.ComputerExtraShots > 3)
+        return "недопустимый залп: игрок " + std::to_string(state.PlayerExtraShots) +
+               ", компьютер " + std::to_string(state.ComputerExtraShots);
+    return {};
+}
+
+}  // namespace marevold
