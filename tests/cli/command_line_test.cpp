@@ -1,0 +1,57 @@
+// The program's arguments.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace marevold {
+namespace {
+
+std::variant<CommandLine, std::string> Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(args);
+}
+
+TEST(CommandLine, TakesThePlayAndSelfPlayOptions) {
+    const auto plain = Parse({"--data-dir", "/tmp/x", "--seed", "4294967295", "--trace"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(plain));
+    const CommandLine& line = std::get<CommandLine>(plain);
+    EXPECT_EQ(line.DataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(line.Seed, 4294967295u);
+    EXPECT_TRUE(line.Trace);
+    EXPECT_FALSE(line.SelfPlayGames);
+
+    const auto selfPlay = Parse({"--selfplay", "50", "--level", "3", "--separation", "on", "--dots",
+                                 "off", "--mine", "100"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(selfPlay));
+    const CommandLine& games = std::get<CommandLine>(selfPlay);
+    EXPECT_EQ(games.SelfPlayGames, 50);
+    EXPECT_EQ(games.Levels, std::vector<int>{3});
+    EXPECT_TRUE(games.Separation);
+    EXPECT_FALSE(games.Dots);
+    EXPECT_EQ(games.MineFailure, 100);
+    EXPECT_EQ(std::get<CommandLine>(Parse({"--selfplay", "1", "--level", "all"})).Levels,
+              (std::vector<int>{1, 2, 3}));
+}
+
+TEST(CommandLine, RefusesWhatItCannotTake) {
+    const std::vector<std::vector<std::string_view>> bad = {
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "12x"},
+        {"--selfplay", "0"},
+        {"--selfplay", "10", "--level", "4"},
+        {"--selfplay", "10", "--mine", "101"},
+        {"--selfplay", "10", "--dots", "yes"},
+        {"--level", "2"},  // a self-play option without self-play
+        {"--data-dir", ""},
+        {"--colour"},
+        {"game"},
+    };
+    for (const auto& args : bad) {
+        const auto parsed = Parse(args);
+        EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << args.front();
+    }
+}
+
+}  // namespace
+}  // namespace marevold
