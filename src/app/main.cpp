@@ -1,0 +1,85 @@
+// Marevold PRO: one game window per data folder.
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "cli/data_folder.h"
+#include "ui/main_window.h"
+#include "ui/square_grid.h"
+#include "ui/start_up.h"
+
+namespace {
+
+// Reports the moment the battlefield is first on screen, for the start-up measurement.
+class FirstPaintProbe : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            QTimer::singleShot(0, [] {
+                const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("first-paint-epoch-ms %lld\n", static_cast<long long>(now.count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The 15-pixel squares grow by whole factors on a dense screen, never blurred.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marevold PRO"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const std::optional<marevold::ui::CommandLine> commandLine =
+        marevold::ui::ParseCommandLine(QApplication::arguments());
+    if (!commandLine) {
+        std::fprintf(stderr, "usage: marevold [--data-dir DIR] [--seed N]\n");
+        return 2;
+    }
+    const auto dataDir = marevold::ChooseDataFolder(
+        marevold::DataFolderSourcesFromProcess(commandLine->DataDir, argv[0]));
+    if (!dataDir) {
+        QMessageBox::critical(nullptr, QStringLiteral("Marevold PRO"),
+                              QStringLiteral("Не найдена папка для файлов игры."));
+        return 1;
+    }
+    // A second start on the same folder ends at once, silently.
+    const marevold::ui::SingleInstance instance(*dataDir);
+    if (!instance.Acquired()) return 0;
+
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+    }
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 8));
+
+    marevold::ui::MainWindow window({*dataDir, commandLine->Seed});
+    window.CreateSecondaryWindows();
+    FirstPaintProbe probe;
+    if (commandLine->SelfTestPaint) window.Field(marevold::Side::Player).installEventFilter(&probe);
+    window.show();
+    if (commandLine->SelfTestWait) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.RunHandler([&window] { window.CurrentGame().Ui().Wait(5.0); });
+            window.close();
+        });
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,77 @@
+#include "ui/info_panel.h"
+
+#include <string>
+
+namespace marevold::ui {
+namespace {
+
+constexpr int kRestingPoints = 8;
+constexpr int kHoverPoints = 10;
+
+}  // namespace
+
+QString HintText(const std::string& hint) {
+    QString text = QString::fromStdString(hint);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+InfoLabel::InfoLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    ApplyLook();
+}
+
+void InfoLabel::SetHint(const QString& hint) {
+    hint_ = hint;
+    setToolTip(hintsShown_ ? hint_ : QString());
+}
+
+void InfoLabel::SetHintsShown(bool shown) {
+    hintsShown_ = shown;
+    setToolTip(hintsShown_ ? hint_ : QString());
+    ApplyLook();
+}
+
+void InfoLabel::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    ApplyLook();
+    QLabel::enterEvent(event);
+}
+
+void InfoLabel::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    ApplyLook();
+    QLabel::leaveEvent(event);
+}
+
+void InfoLabel::ApplyLook() {
+    QFont look = font();
+    look.setBold(true);
+    look.setPointSize(hovered_ ? kHoverPoints : kRestingPoints);
+    setFont(look);
+    QPalette colours = palette();
+    const bool blue = hovered_ && hintsShown_;
+    colours.setColor(QPalette::WindowText, blue ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    setPalette(colours);
+    adjustSize();
+}
+
+InfoPanel::InfoPanel(const QString& title, const QString& hint, QWidget* parent)
+    : QGroupBox(title, parent), hint_(hint) {
+    setToolTip(hint_);
+    const std::array<QPoint, 3> places = {QPoint(8, 16), QPoint(8, 40), QPoint(150, 40)};
+    const std::array<QString, 3> initial = {QStringLiteral("Ходов - 0, последний: нет"),
+                                            QStringLiteral("Осталось с/о: 22."),
+                                            QStringLiteral("Убито с/о: 0.")};
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i] = new InfoLabel(initial[i], this);
+        labels_[i]->move(places[i]);
+    }
+}
+
+void InfoPanel::SetHintsShown(bool shown) {
+    setToolTip(shown ? hint_ : QString());
+    for (InfoLabel* label : labels_) label->SetHintsShown(shown);
+}
+
+}  // namespace marevold::ui

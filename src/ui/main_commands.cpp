@@ -1,0 +1,307 @@
+// The menu, the toolbar and the commands of the main window.
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <map>
+
+#include "cli/option_commands.h"
+#include "core/game_log.h"
+#include "core/new_game.h"
+#include "ui/info_panel.h"
+#include "ui/log_window.h"
+#include "ui/main_window.h"
+#include "ui/toolbar_icons.h"
+
+namespace marevold::ui {
+namespace {
+
+const QString kMainSection = QStringLiteral("MainForm");
+
+// Commands whose windows and files arrive with their own parts of the program stay greyed
+// until then.
+bool Available(Command command) {
+    switch (command) {
+        case Command::SaveGame:
+        case Command::SaveGameAs:
+        case Command::LoadGame:
+        case Command::LoadGameFrom:
+        case Command::MapGenerate:
+        case Command::MapSave:
+        case Command::MapSaveAs:
+        case Command::MapLoad:
+        case Command::MapLoadFrom:
+        case Command::MapUseAsDefault:
+        case Command::Users:
+        case Command::MineProbability:
+        case Command::Colours:
+        case Command::SaveSettings:
+        case Command::Music:
+        case Command::Effects:
+        case Command::Legend:
+        case Command::About:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The help topic for each phase of the game.
+QString HelpTopic(int phase) {
+    static const std::map<int, QString> kTopics = {
+        {1, QStringLiteral("p24")}, {2, QStringLiteral("p26")}, {3, QStringLiteral("p27")},
+        {4, QStringLiteral("p28")}, {5, QStringLiteral("p28")}, {10, QStringLiteral("p1")}};
+    const auto found = kTopics.find(phase);
+    return found != kTopics.end() ? found->second : QString();
+}
+
+}  // namespace
+
+void MainWindow::BuildMenus() {
+    std::map<Menu, QMenu*> menus;
+    std::map<QString, QMenu*> submenus;
+    for (Menu menu : {Menu::Game, Menu::Setup, Menu::View, Menu::Sound, Menu::HelpMenu}) {
+        menus[menu] = menuBar()->addMenu(QString::fromUtf8(MenuTitle(menu)));
+    }
+    for (const MenuItem& item : MenuItems()) {
+        QMenu* menu = menus[item.Parent];
+        if (item.Submenu != nullptr) {
+            const QString title = QString::fromUtf8(item.Submenu);
+            if (submenus.count(title) == 0) {
+                if (item.SeparatorBefore) menu->addSeparator();
+                submenus[title] = menu->addMenu(title);
+            } else if (item.SeparatorBefore) {
+                submenus[title]->addSeparator();
+            }
+            menu = submenus[title];
+        } else if (item.SeparatorBefore) {
+            menu->addSeparator();
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(item.Text));
+        action->setShortcut(QKeySequence(QString::fromUtf8(item.Shortcut)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (*item.Hint != '\0') action->setToolTip(QString::fromUtf8(item.Hint));
+        action->setCheckable(item.Checkable);
+        action->setEnabled(Available(item.Id));
+        const Command command = item.Id;
+        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        actions_[static_cast<size_t>(item.Id)] = action;
+    }
+    // Silent until the sound device is part of the program.
+    menus[Menu::Sound]->setEnabled(false);
+
+    for (const ToolbarItem& item : ToolbarItems()) {
+        if (!item.Id) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = actions_[static_cast<size_t>(*item.Id)];
+        action->setIcon(item.Picture ? ToolbarIcon(*item.Picture) : ProgramIcon());
+        toolBar_->addAction(action);
+        if (QWidget* button = toolBar_->widgetForAction(action)) button->setFixedSize(24, 22);
+    }
+    // Menus show no pictures: the toolbar carries them.
+    for (QAction* action : actions_) action->setIconVisibleInMenu(false);
+}
+
+void MainWindow::RunCommand(Command command) {
+    switch (command) {
+        case Command::NewGame:
+            NewGame();
+            break;
+        case Command::Hide:
+            HideToTray();
+            break;
+        case Command::Exit:
+            close();
+            break;
+        case Command::Hints:
+            ToggleHints();
+            break;
+        case Command::Dots:
+            ToggleDots();
+            break;
+        case Command::Separation:
+            ToggleSeparation();
+            break;
+        case Command::LogOption:
+            ToggleLogOption();
+            break;
+        case Command::Clockwise:
+            ChooseDirection(1);
+            break;
+        case Command::CounterClockwise:
+            ChooseDirection(2);
+            break;
+        case Command::LevelWeak:
+            ChooseLevel(1);
+            break;
+        case Command::LevelMedium:
+            ChooseLevel(2);
+            break;
+        case Command::LevelStrong:
+            ChooseLevel(3);
+            break;
+        case Command::Pause0:
+            ChoosePause(0);
+            break;
+        case Command::PauseHalf:
+            ChoosePause(1);
+            break;
+        case Command::Pause1:
+            ChoosePause(2);
+            break;
+        case Command::Pause2:
+            ChoosePause(3);
+            break;
+        case Command::Pause3:
+            ChoosePause(4);
+            break;
+        case Command::Pause5:
+            ChoosePause(5);
+            break;
+        case Command::ToolBar:
+            ToggleToolBar();
+            break;
+        case Command::StatusBar:
+            ToggleStatusLine();
+            break;
+        case Command::SwapFields:
+            SwapFields();
+            break;
+        case Command::Help:
+            Help();
+            break;
+        case Command::Rules:
+            Rules();
+            break;
+        case Command::GameLog:
+            ToggleLogWindow();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::NewGame() {
+    if (Busy()) {
+        deferred_.push_back([this] { NewGame(); });
+        return;
+    }
+    RunHandler([this] {
+        const bool logWasShown = logWindowShown_;
+        if (logWasShown) ToggleLogWindow();
+        hide();
+        InitNewGame(game_, false);
+        ApplyViewSwitches();
+        SyncSetupMenu();
+        show();
+        if (logWasShown && logWindow_ && !logWindowShown_) {
+            logWindow_->show();
+            logWindowShown_ = true;
+        }
+        raise();
+        activateWindow();
+    });
+}
+
+void MainWindow::ApplyViewSwitches() {
+    if (!ini_.ReadYesNo(kMainSection, QStringLiteral("ToolBarVisible"), true) && toolBarShown_) {
+        ToggleToolBar();
+    }
+    if (!ini_.ReadYesNo(kMainSection, QStringLiteral("StatusBarVisible"), true) &&
+        statusLineShown_) {
+        ToggleStatusLine();
+    }
+    Action(Command::ToolBar).setChecked(toolBarShown_);
+    Action(Command::StatusBar).setChecked(statusLineShown_);
+    Action(Command::Music)
+        .setChecked(ini_.ReadYesNo(QStringLiteral("Sound"), QStringLiteral("Music"), true));
+    Action(Command::Effects)
+        .setChecked(ini_.ReadYesNo(QStringLiteral("Sound"), QStringLiteral("Effects"), true));
+}
+
+void MainWindow::SyncSetupMenu() {
+    const GameSettings& settings = game_.Settings;
+    Action(Command::Hints).setChecked(settings.HintsOption != 0);
+    Action(Command::Dots).setChecked(settings.DotsOption != 0);
+    Action(Command::Separation).setChecked(settings.SeparationOption != 0);
+    Action(Command::LogOption).setChecked(settings.LogOption != 0);
+    Action(Command::Clockwise).setChecked(settings.RotationDirection == 1);
+    Action(Command::CounterClockwise).setChecked(settings.RotationDirection == 2);
+    Action(Command::LevelWeak).setChecked(settings.IntelligenceLevel == 1);
+    Action(Command::LevelMedium).setChecked(settings.IntelligenceLevel == 2);
+    Action(Command::LevelStrong).setChecked(settings.IntelligenceLevel == 3);
+    const std::optional<int> pause = PauseItemIndex(settings.PauseLength);
+    constexpr std::array<Command, 6> kPauseItems = {Command::Pause0, Command::PauseHalf,
+                                                    Command::Pause1, Command::Pause2,
+                                                    Command::Pause3, Command::Pause5};
+    for (size_t item = 0; item < kPauseItems.size(); ++item) {
+        Action(kPauseItems[item]).setChecked(pause && *pause == static_cast<int>(item));
+    }
+}
+
+void MainWindow::ToggleHints() {
+    game_.Settings.HintsOption = game_.Settings.HintsOption != 0 ? 0 : 1;
+    SyncSetupMenu();
+    ApplyHints();
+}
+
+void MainWindow::ToggleDots() {
+    RunHandler([this] { SetDotsOption(game_, game_.Settings.DotsOption == 0); });
+    SyncSetupMenu();
+}
+
+void MainWindow::ToggleSeparation() {
+    RunHandler([this] { SetSeparationOption(game_, game_.Settings.SeparationOption == 0); });
+    SyncSetupMenu();
+}
+
+void MainWindow::ToggleLogOption() {
+    RunHandler([this] { marevold::ToggleLogOption(game_); });
+    // Switching off closes an open log window at once; switching on waits for the next game.
+    if (game_.Settings.LogOption == 0 && logWindowShown_) HideLogWindowNow();
+    SyncSetupMenu();
+}
+
+void MainWindow::ChooseDirection(int direction) {
+    game_.Settings.RotationDirection = static_cast<std::uint8_t>(direction);
+    SyncSetupMenu();
+}
+
+void MainWindow::ChooseLevel(int level) {
+    SelectIntelligenceLevel(game_, level);
+    SyncSetupMenu();
+}
+
+void MainWindow::ChoosePause(int item) {
+    game_.Settings.PauseLength = kPauseLengths[static_cast<size_t>(item)];
+    SyncSetupMenu();
+}
+
+// The help and the rules come as files beside the program ("mrvd_help.hlp" or ".rtf" and the
+// same for "mrvd_rules"); with neither of them there is nothing to open and the command stays
+// silent. Showing them belongs to the text viewer, which arrives with the small dialogs.
+void MainWindow::Help() {
+    OpenHelpFile(QStringLiteral("mrvd_help"), HelpTopic(game_.State.GamePhase));
+}
+
+void MainWindow::Rules() {
+    OpenHelpFile(QStringLiteral("mrvd_rules"), QStringLiteral("p1"));
+}
+
+void MainWindow::OpenHelpFile(const QString& name, const QString& topic) {
+    const auto present = [this, &name](const char* extension) {
+        return QFileInfo::exists(
+            QString::fromStdString(game_.DataFile((name + extension).toStdString()).string()));
+    };
+    if (!present(".hlp") && !present(".rtf")) return;
+    if (helpViewer_) helpViewer_(name, topic);
+}
+
+// The hidden reveal mode listens here once it is part of the program.
+void MainWindow::RevealKeyTyped(QChar) {}
+
+}  // namespace marevold::ui

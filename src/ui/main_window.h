@@ -1,0 +1,194 @@
+// The main window "Marevold PRO 2.0 for Windows": both battlefields with their labels, the
+// information boxes, the toolbar, the status line and the menu, at the coordinates of the
+// classic layout. It owns the game and hands every click to the rules.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/game.h"
+#include "ui/commands.h"
+#include "ui/qt_frontend.h"
+#include "ui/square_images.h"
+#include "ui/window_settings.h"
+
+class QAction;
+class QLabel;
+class QSystemTrayIcon;
+class QToolBar;
+
+namespace marevold::ui {
+
+class ClientArea;
+class InfoPanel;
+class LabelStripView;
+class LogWindow;
+class ProjectDialog;
+class SquareGrid;
+
+struct StartOptions {
+    std::filesystem::path DataDir;
+    std::optional<std::uint32_t> Seed;
+};
+
+inline constexpr int kClientWidth = 552;
+inline constexpr int kClientHeight = 404;
+inline constexpr int kToolBarHeight = 30;
+inline constexpr int kStatusLineHeight = 19;
+inline constexpr int kStatusLineRoom = 20;  // the window grows by this when the line shows
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Builds the window and runs the first new-game initialisation.
+    explicit MainWindow(const StartOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The project dialog and the game-log window, created after the main window.
+    void CreateSecondaryWindows();
+
+    marevold::Game& CurrentGame() { return game_; }
+    SquareImages& Images() { return images_; }
+    WindowSettings& IniFile() { return ini_; }
+
+    SquareGrid& Field(Side side);
+    LabelStripView& Strip(Side side, LabelStrip strip);
+    QLabel& BlockIndicator(Side side);
+    QLabel& TurnMarker(Side side);
+    QLabel& Title(Side side);
+    // The box under a side's field (" Компьютер " under the player's).
+    InfoPanel& InfoBox(Side side);
+    QLabel& StatusLine() { return *statusLine_; }
+    ClientArea& Client() { return *client_; }
+    QToolBar& Tools() { return *toolBar_; }
+    LogWindow* GameLogWindow() { return logWindow_.get(); }
+    ProjectDialog* ProjectWindow() { return projectDialog_.get(); }
+    QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
+
+    bool FieldsSwapped() const { return swapped_; }
+    bool ToolBarShown() const { return toolBarShown_; }
+    bool StatusLineShown() const { return statusLineShown_; }
+    bool LogWindowShown() const { return logWindowShown_; }
+    bool LogDocked() const { return logDocked_; }
+    // A click is being resolved: commands that would change the game wait for its end.
+    bool Busy() const { return busy_ > 0; }
+    bool Waiting() const { return waiting_ > 0; }
+
+    // Requests of the rules (through the frontend).
+    void ShowStatusText(const QString& text);
+    void SetFieldAccepts(Side side, bool accepts);
+    void ShowTurnMarker(Side side);
+    void SetInfoLabels(const InfoLabels& labels);
+    void OpenProjectDialog();
+    void RequestNewGame();
+    void AppendLogEntry(std::string_view line);
+    void ClearLogText();
+    void ShowInfoBox(const QString& text);
+    void ShowErrorBox(const QString& text);
+    void BeginWait();
+    void EndWait();
+
+    // Commands.
+    void NewGame();
+    void ToggleToolBar();
+    void ToggleStatusLine();
+    void SwapFields();
+    void ToggleLogWindow();
+    void HideToTray();
+    void RestoreFromTray();
+    void ToggleHints();
+    void ToggleDots();
+    void ToggleSeparation();
+    void ToggleLogOption();
+    void ChooseDirection(int direction);
+    void ChooseLevel(int level);
+    void ChoosePause(int item);
+    void Help();
+    void Rules();
+    void RunCommand(Command command);
+    // The typed code of the hidden reveal mode receives letters and digits from here.
+    void RevealKeyTyped(QChar key);
+    // Where the help commands hand a present help file and its topic; unset, they do nothing.
+    void SetHelpViewer(std::function<void(const QString& file, const QString& topic)> viewer) {
+        helpViewer_ = std::move(viewer);
+    }
+
+    // Runs a handler of the rules as one unit: commands that would change the game are held
+    // back until it has returned, and an unexpected error is shown instead of lost.
+    void RunHandler(const std::function<void()>& handler);
+    // Runs now when no click is being resolved, else right after it.
+    void RunWhenIdle(std::function<void()> action);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildClientArea();
+    void BuildMenus();
+    void ConnectFields();
+    void ApplyLayout();
+    void ApplyViewSwitches();
+    void SyncSetupMenu();
+    void ApplyHints();
+    void PlaceOnShow();
+    void StorePlacement();
+    void ShowLogWindowNow();
+    void HideLogWindowNow();
+    void SnapLogWindow();
+    void FollowMainWindow();
+    void AfterBusy();
+    void OpenHelpFile(const QString& name, const QString& topic);
+    void UpdateFieldEnabling(Side side);
+    int ClientHeight() const;
+
+    QtFrontend frontend_;
+    marevold::Game game_;
+    SquareImages images_;
+    WindowSettings ini_;
+
+    ClientArea* client_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    std::array<SquareGrid*, 2> fields_{};
+    std::array<LabelStripView*, 2> columnStrips_{};
+    std::array<LabelStripView*, 2> rowStrips_{};
+    std::array<QLabel*, 2> blockIndicators_{};
+    std::array<QLabel*, 2> turnMarkers_{};
+    std::array<QLabel*, 2> titles_{};
+    std::array<InfoPanel*, 2> infoBoxes_{};
+    std::array<QAction*, kCommandCount> actions_{};
+    std::unique_ptr<LogWindow> logWindow_;
+    std::unique_ptr<ProjectDialog> projectDialog_;
+    QSystemTrayIcon* tray_ = nullptr;
+
+    std::array<bool, 2> fieldAccepts_{};
+    Side turnMarkerSide_ = Side::Player;
+    bool swapped_ = false;
+    bool toolBarShown_ = true;
+    bool statusLineShown_ = true;
+    bool mainShown_ = false;
+    bool logWindowShown_ = false;
+    bool logDocked_ = false;
+    int logOffsetLeft_ = 0;
+    int logOffsetTop_ = 0;
+    bool movingLog_ = false;
+    std::optional<QPoint> expectedLogPosition_;
+    bool logOpenBeforeTray_ = false;
+    bool closing_ = false;
+    int busy_ = 0;
+    int waiting_ = 0;
+    bool closePending_ = false;
+    std::vector<std::function<void()>> deferred_;
+    std::function<void(const QString&, const QString&)> helpViewer_;
+};
+
+}  // namespace marevold::ui

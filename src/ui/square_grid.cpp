@@ -1,0 +1,86 @@
+#include "ui/square_grid.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace marevold::ui {
+namespace {
+
+const QColor kGridLine(192, 192, 192);
+const QColor kShadow(128, 128, 128);
+const QColor kDarkShadow(64, 64, 64);
+const QColor kLight(255, 255, 255);
+
+}  // namespace
+
+SquareGrid::SquareGrid(const SquareImages& images, int columns, int rows, QWidget* parent)
+    : QWidget(parent),
+      images_(images),
+      columns_(columns),
+      rows_(rows),
+      codes_(static_cast<size_t>(columns * rows), kOcean) {
+    setFixedSize(kBorder * 2 + columns * kPitch - 1, kBorder * 2 + rows * kPitch);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SquareGrid::SetCode(int column, int row, CellCode code) {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
+    codes_[static_cast<size_t>(column * rows_ + row)] = code;
+    update(CellRect(column, row));
+}
+
+CellCode SquareGrid::Code(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kOcean;
+    return codes_[static_cast<size_t>(column * rows_ + row)];
+}
+
+QRect SquareGrid::CellRect(int column, int row) const {
+    return QRect(kBorder + column * kPitch, kBorder + row * kPitch, kSquarePixels, kSquarePixels);
+}
+
+std::optional<Square> SquareGrid::SquareAt(QPoint point) const {
+    const int x = point.x() - kBorder;
+    const int y = point.y() - kBorder;
+    if (x < 0 || y < 0) return std::nullopt;
+    const int column = x / kPitch;
+    const int row = y / kPitch;
+    if (column >= columns_ || row >= rows_) return std::nullopt;
+    return Square{column, row};
+}
+
+void SquareGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Whole-pixel scaling only: the pictures must stay crisp on a high-density screen.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(rect(), kGridLine);
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(kShadow);
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
+    painter.setPen(kDarkShadow);
+    painter.drawLine(1, 1, right - 1, 1);
+    painter.drawLine(1, 1, 1, bottom - 1);
+    painter.setPen(kLight);
+    painter.drawLine(0, bottom, right, bottom);
+    painter.drawLine(right, 0, right, bottom);
+    for (int column = 0; column < columns_; ++column) {
+        for (int row = 0; row < rows_; ++row) {
+            const QRect cell = CellRect(column, row);
+            if (event->rect().intersects(cell)) {
+                painter.drawImage(cell, images_.Image(Code(column, row)));
+            }
+        }
+    }
+}
+
+void SquareGrid::mouseMoveEvent(QMouseEvent* event) {
+    emit PointerMoved(event->position().toPoint(), event->modifiers());
+}
+
+void SquareGrid::mouseReleaseEvent(QMouseEvent* event) {
+    emit ButtonReleased(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+}  // namespace marevold::ui

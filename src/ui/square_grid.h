@@ -1,0 +1,48 @@
+// A grid of square pictures: a battlefield (15 x 15) or the project preview (5 x 5). It keeps
+// the picture code it was last told for every cell and paints from that, so a repaint never
+// asks the game.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "core/cell_codes.h"
+#include "core/geometry.h"
+#include "ui/square_images.h"
+
+namespace marevold::ui {
+
+class SquareGrid : public QWidget {
+    Q_OBJECT
+  public:
+    // Cells start 2 pixels in (the sunken border) and follow each other every 16 pixels (15 for
+    // the picture, 1 for the grid line).
+    static constexpr int kBorder = 2;
+    static constexpr int kPitch = kSquarePixels + 1;
+
+    SquareGrid(const SquareImages& images, int columns, int rows, QWidget* parent = nullptr);
+
+    void SetCode(int column, int row, CellCode code);
+    CellCode Code(int column, int row) const;
+    QRect CellRect(int column, int row) const;
+    // The cell under a point of the widget; nothing on the border or beyond the last cell.
+    std::optional<Square> SquareAt(QPoint point) const;
+
+  signals:
+    void PointerMoved(QPoint position, Qt::KeyboardModifiers modifiers);
+    void ButtonReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    const SquareImages& images_;
+    int columns_;
+    int rows_;
+    std::vector<CellCode> codes_;  // column by column, like the battlefields
+};
+
+}  // namespace marevold::ui
