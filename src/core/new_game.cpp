@@ -1,6 +1,7 @@
 #include "core/new_game.h"
 
 #include "ai/field_info.h"
+#include "core/field_view.h"
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "core/projects.h"
@@ -62,6 +63,8 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
     RestartLog(game);
     LogLine(game, LogTimeStamp() + std::string(kNewGameLine));
 
+    // The views still hold the pictures of the previous game: paint both fields afresh.
+    for (const Side side : kSides) RedrawField(game, side, true);
     RefreshFieldInfo(game);
 
     // The default map "mrvd_def.map" is loaded here, once maps can be read: a valid one sets up
