@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);
     }
-    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    // MS Sans Serif is not there; a narrow sans keeps the status texts within the line.
+    QFont font(QStringLiteral("DejaVu Sans Condensed"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
 
     marevold::ui::MainWindow window({*dataDir, commandLine->Seed});
     window.CreateSecondaryWindows();

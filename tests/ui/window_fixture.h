@@ -1,0 +1,50 @@
+// A main window on a data folder of its own, for the widget tests.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ui/main_window.h"
+
+namespace marevold::ui::testing {
+
+class WindowFixture {
+  public:
+    QTemporaryDir Dir;
+    std::unique_ptr<MainWindow> Window;
+
+    // Builds the window (which starts a new game) and shows it.
+    MainWindow& Open() {
+        Window.reset();
+        Window = std::make_unique<MainWindow>(
+            StartOptions{std::filesystem::path(Dir.path().toStdString()), 12345u});
+        Window->CreateSecondaryWindows();
+        Window->show();
+        QCoreApplication::processEvents();
+        return *Window;
+    }
+    QString DataFile(const QString& name) const { return Dir.filePath(name); }
+    // The window as the next start finds it: the old one closes first.
+    MainWindow& Reopen() {
+        if (Window) Window->close();
+        return Open();
+    }
+};
+
+// Closes the message box that the next action opens, and keeps its text.
+inline void CloseNextMessageBox(QString* text = nullptr) {
+    QTimer::singleShot(20, [text] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            if (text != nullptr) {
+                const auto labels = box->findChildren<QLabel*>();
+                for (QLabel* label : labels) *text += label->text();
+            }
+            box->close();
+        }
+    });
+}
+
+}  // namespace marevold::ui::testing
