@@ -74,7 +74,10 @@ std::string CountedPiece(const CountedWords& words, int n, ListKind list) {
                        : n >= 5                      ? words.Five
                        : list == ListKind::Destroyed ? words.FewDestroyed
                                                      : words.FewRemaining;
-    return " " + std::to_string(n) + word;
+    std::string piece = " ";
+    piece += std::to_string(n);
+    piece += word;
+    return piece;
 }
 
 void EndWithPeriod(std::string& text) {
@@ -115,8 +118,16 @@ std::string ObjectList(const Afloat& afloat, ListKind list) {
 std::string ShotsLine(int moves, const SquareInts& lastShot) {
     const Square last = lastShot.ToSquare();
     if (!InField(last)) return kNoShots;
-    return kShots + std::to_string(moves) + kLastShot + ColumnLetter(last.Column) + "-" +
-           std::to_string(last.Row + 1) + "  [" + BlockText(last.Column, last.Row) + "]";
+    std::string line = kShots;
+    line += std::to_string(moves);
+    line += kLastShot;
+    line += ColumnLetter(last.Column);
+    line += "-";
+    line += std::to_string(last.Row + 1);
+    line += "  [";
+    line += BlockText(last.Column, last.Row);
+    line += "]";
+    return line;
 }
 
 // Possible moves are the squares not yet fired at; useful ones are untouched squares that may
@@ -136,13 +147,24 @@ std::string MovesHint(const Field& field, bool dots, bool separation) {
             if (!nearLand) ++useful;
         }
     }
-    if (!dots) return kPossibleMoves + std::to_string(possible) + ".";
-    return std::string("  ") + kPossibleMoves + std::to_string(possible) + ", " + kLineBreak +
-           kUsefulMoves + std::to_string(useful) + ".";
+    std::string hint = dots ? "  " : "";
+    hint += kPossibleMoves;
+    hint += std::to_string(possible);
+    if (dots) {
+        hint += ", ";
+        hint += kLineBreak;
+        hint += kUsefulMoves;
+        hint += std::to_string(useful);
+    }
+    hint += ".";
+    return hint;
 }
 
 std::string Tally(const char* caption, int n) {
-    return caption + std::to_string(n) + ".";
+    std::string tally = caption;
+    tally += std::to_string(n);
+    tally += ".";
+    return tally;
 }
 
 }  // namespace
