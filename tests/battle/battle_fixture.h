@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,7 +124,7 @@ class BattleTest : public ::testing::Test {
 
     // Every object of a side destroyed except those listed, and every other square a miss: the
     // side's field holds no square left to fire at but the survivors' parts.
-    void LeaveOnly(Side side, std::initializer_list<int> survivors) {
+    void LeaveOnly(Side side, const std::vector<int>& survivors) {
         FieldOf(side).Fill(kMissOcean);
         game.State.RemainingOf(side) = kObjectCount;
         for (int n = 1; n <= kObjectCount; ++n) {
