@@ -14,8 +14,8 @@ namespace {
 // field a chance again.
 constexpr int kRestrictedDraws = 675;
 
-// The smallest ship of each kind that is still wholly afloat tells the strong computer how long
-// a gap must be to be worth a shot.
+// The kinds that still have a ship without a scratch: the strong computer then fires only into
+// gaps long enough to hold such a ship.
 struct WholeShips {
     bool Destroyer;
     bool Cruiser;
@@ -32,7 +32,9 @@ bool Acceptable(const ai::ShotView& view, const WholeShips& ships, int column, i
     if (view.Separation() && view.NextToKnownLand(column, row)) return false;
     // While the cross stands, the strong computer only fires where its centre could be.
     if (view.CrossAlive() && !view.CouldBeCrossCentre(column, row)) return false;
-    if (!ships.Cruiser && !ships.Battleship && (view.CrossAlive() || !ships.Destroyer)) return true;
+    const bool measured =
+        ships.Cruiser || ships.Battleship || (!view.CrossAlive() && ships.Destroyer);
+    if (!measured) return true;
     const int length = view.FreeLineLength(column, row, ai::kLongerLine);
     if (!view.CrossAlive() && ships.Destroyer && length < KindSize(kDestroyer)) return false;
     if (ships.Cruiser && length < KindSize(kCruiser)) return false;
