@@ -1,5 +1,7 @@
 #include "battle/battle_support.h"
 
+#include <algorithm>
+
 #include "ai/field_info.h"
 #include "battle/effects.h"
 #include "core/field_view.h"
@@ -57,8 +59,10 @@ bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {
 }
 
 void Lose(Game& game, Side side, int destroyed) {
+    // A counter that disagrees with the field (a damaged saved game) must still reach 0 and end
+    // the game rather than wrap round to 255.
     std::uint8_t& remaining = game.State.RemainingOf(side);
-    remaining = static_cast<std::uint8_t>(remaining - destroyed);
+    remaining = static_cast<std::uint8_t>(std::max(0, remaining - destroyed));
 }
 
 int SettleField(Game& game, Side side, bool recheckRadar) {

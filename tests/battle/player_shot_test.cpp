@@ -255,6 +255,17 @@ TEST_F(PlayerShotTest, BaseLetsThePlayerDestroyABlock) {
     EXPECT_FALSE(ComputerMoved());
 }
 
+TEST_F(PlayerShotTest, ACounterBehindTheFieldStillEndsTheGame) {
+    // A damaged saved game claims fewer objects than the strike destroys.
+    WoundAllBut(Side::Computer, kBaseObject, {12, 2});
+    ShootAt(12, 2);
+    game.State.ComputerRemaining = 1;
+    ShootAt(4, 4);
+    EXPECT_EQ(game.State.ComputerRemaining, 0);
+    EXPECT_EQ(game.State.GamePhase, kPhaseOver);
+    EXPECT_EQ(Messages().back(), 60);
+}
+
 TEST_F(PlayerShotTest, CarriersLastPlaneCrashesIntoThePlayersField) {
     WoundAllBut(Side::Computer, kCarrierObject, {8, 1});
     ShootAt(8, 1);
