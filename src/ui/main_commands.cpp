@@ -195,6 +195,8 @@ void MainWindow::NewGame() {
         if (logWasShown) ToggleLogWindow();
         hide();
         InitNewGame(game_, false);
+        frontend_.ResetSoundEffects();
+        frontend_.PlayWave(0);
         ApplyViewSwitches();
         SyncSetupMenu();
         show();

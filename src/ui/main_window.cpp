@@ -92,6 +92,9 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
 
     RunHandler([this] { InitNewGame(game_, true); });
     images_.ApplyStartUpScheme(game_.Settings.Colours);
+    // The program greets the player once it stands.
+    frontend_.ResetSoundEffects();
+    frontend_.PlayWave(0);
     ApplyViewSwitches();
     SyncSetupMenu();
     ApplyHints();

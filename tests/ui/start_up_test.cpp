@@ -1,0 +1,76 @@
+// Starting the program: the command line, and one game per data folder, also after a game
+// that was killed.
+#include "ui/start_up.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace marevold::ui;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void TheCommandLineIsReadOrRefused() {
+        const auto plain = ParseCommandLine({"marevold"});
+        QVERIFY(plain && !plain->DataDir && !plain->Seed);
+        const auto full = ParseCommandLine(
+            {"marevold", "--seed", "77", "--data-dir", "/tmp/x", "--selftest-wait"});
+        QVERIFY(full);
+        QCOMPARE(*full->Seed, 77u);
+        QCOMPARE(full->DataDir->string(), std::string("/tmp/x"));
+        QVERIFY(full->SelfTestWait);
+        const auto joined = ParseCommandLine({"marevold", "--data-dir=/srv/sea"});
+        QVERIFY(joined && joined->DataDir->string() == "/srv/sea");
+        QVERIFY(!ParseCommandLine({"marevold", "--seed", "many"}));
+        QVERIFY(!ParseCommandLine({"marevold", "--seed"}));
+        QVERIFY(!ParseCommandLine({"marevold", "--colour", "red"}));
+    }
+
+    void ASecondGameOnTheSameFolderIsRefused() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder(dir.path().toStdString());
+        {
+            const SingleInstance first(folder);
+            QVERIFY(first.Acquired());
+            QVERIFY(first.LockPath().contains(QStringLiteral("one_inst_mrvd_memfile")));
+            const SingleInstance second(folder);
+            QVERIFY(!second.Acquired());
+            // A game that has been running for an hour still holds its folder.
+            QFile lockFile(first.LockPath());
+            QVERIFY(lockFile.open(QIODevice::ReadWrite));
+            QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            lockFile.close();
+            const SingleInstance later(folder);
+            QVERIFY(!later.Acquired());
+            QTemporaryDir otherDir;
+            const SingleInstance elsewhere(std::filesystem::path(otherDir.path().toStdString()));
+            QVERIFY(elsewhere.Acquired());
+        }
+        const SingleInstance afterwards(folder);
+        QVERIFY(afterwards.Acquired());
+    }
+
+    void TheLockOfAKilledGameDoesNotLockThePlayerOut() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder(dir.path().toStdString());
+        const pid_t child = fork();
+        if (child == 0) {
+            // The first game takes the lock and dies without giving it back.
+            QLockFile lock(QString::fromStdString((folder / kInstanceLockName).string()));
+            _exit(lock.tryLock(0) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(QString::fromStdString((folder / kInstanceLockName).string())));
+        const SingleInstance next(folder);
+        QVERIFY(next.Acquired());
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "start_up_test.moc"
