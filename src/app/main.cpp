@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "cli/data_folder.h"
 #include "ui/main_window.h"
@@ -80,7 +81,13 @@ int main(int argc, char** argv) {
     window.show();
     if (commandLine->SelfTestWait) {
         QTimer::singleShot(0, &window, [&window] {
+            // The processor time the pause itself costs, for the measurement.
+            const std::clock_t before = std::clock();
             window.RunHandler([&window] { window.CurrentGame().Ui().Wait(5.0); });
+            const double cpuMs =
+                1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+            std::printf("wait-cpu-ms %.1f\n", cpuMs);
+            std::fflush(stdout);
             window.close();
         });
     }

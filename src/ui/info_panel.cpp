@@ -59,6 +59,11 @@ void InfoLabel::ApplyLook() {
 InfoPanel::InfoPanel(const QString& title, const QString& hint, QWidget* parent)
     : QGroupBox(title, parent), hint_(hint) {
     setToolTip(hint_);
+    // The title sits on the frame line, as on the classic box, so the first label has room.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 7px; padding: 0px 1px; }"));
     const std::array<QPoint, 3> places = {QPoint(8, 16), QPoint(8, 40), QPoint(150, 40)};
     const std::array<QString, 3> initial = {QStringLiteral("Ходов - 0, последний: нет"),
                                             QStringLiteral("Осталось с/о: 22."),

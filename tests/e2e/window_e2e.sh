@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the game window on a fresh data folder, looks at the screen, tries a second start and
+# closes the game. Usage: window_e2e.sh MAREVOLD CONVERT SCREENSHOT
+set -euo pipefail
+program=$1
+convert=$2
+screenshot=$3
+data=$(mktemp -d)
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$data"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$program" --data-dir "$data" --seed 7 &
+pid=$!
+
+window=""
+for _ in $(seq 1 150); do
+    window=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window appeared"
+sleep 1.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window at $X,$Y size ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" -eq 552 ] || fail "window width $WIDTH, expected 552"
+menu=$((HEIGHT - 404))
+[ "$menu" -gt 10 ] && [ "$menu" -lt 40 ] || fail "window height $HEIGHT leaves no room for the menu"
+
+import -window root "$screenshot"
+size=$("$convert" "$screenshot" -format '%wx%h' info:)
+[ "$size" = "1024x768" ] || fail "screenshot is $size"
+
+pixel() {  # x y -> hex colour
+    "$convert" "$screenshot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+# Square (c, r) of a field starts 2 pixels inside it and 16 pixels per square.
+for field_left in 28 304; do
+    for square in "0 0" "7 7" "14 14"; do
+        set -- $square
+        sx=$((X + field_left + 2 + $1 * 16))
+        sy=$((Y + menu + 72 + 2 + $2 * 16))
+        inside=$(pixel $((sx + 7)) $((sy + 7)))
+        frame=$(pixel "$sx" "$sy")
+        [ "$inside" = "#0000FF" ] || fail "field at $field_left square $square shows $inside inside"
+        [ "$frame" = "#000000" ] || fail "field at $field_left square $square has frame $frame"
+    done
+done
+title=$(pixel $((X + 30)) $((Y + menu + 33)))
+[ "$title" = "#00FFFF" ] || fail "the title strip shows $title"
+
+# A second start on the same folder ends at once and opens nothing.
+start=$(date +%s)
+"$program" --data-dir "$data" || fail "the second start reported an error"
+[ $(( $(date +%s) - start )) -le 10 ] || fail "the second start took too long"
+count=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" | wc -l)
+[ "$count" -eq 1 ] || fail "$count game windows"
+
+# F10 closes the game, which stores the window's place on the way out.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key --window "$window" F10
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then fail "F10 did not close the game"; fi
+wait "$pid" || fail "the game ended with an error"
+pid=""
+grep -q '^\[MainForm\]' "$data/mrvd.ini" || fail "mrvd.ini has no MainForm section"
+grep -q '^Left=' "$data/mrvd.ini" || fail "mrvd.ini has no window position"
+[ -s "$data/mrvd.log" ] || fail "the game log is empty"
+echo "1 passed, 0 failed"
