@@ -224,8 +224,7 @@ void GiveUpShip(Game& game) {
                        ObjectSquareList(state.PlayerObjects, ship) + ".");
 
     game.SetFieldEnabled(Side::Player, false);
-    state.PlayerRemaining =
-        static_cast<std::uint8_t>(state.PlayerRemaining - CountNewlyDestroyed(game, Side::Player));
+    Lose(game, Side::Player, CountNewlyDestroyed(game, Side::Player));
     RadarRecheck(game, Side::Player);
     DotsPass(game, Side::Player);
     RedrawField(game, Side::Player, false);

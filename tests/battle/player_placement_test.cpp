@@ -283,15 +283,21 @@ TEST_F(GiveUpTest, GivingUpABoatDestroysItAndHandsTheShotBack) {
 }
 
 TEST_F(GiveUpTest, GivingUpTheLastObjectLosesTheGame) {
-    LeaveOnly(Side::Player, {5});
-    game.State.PlayerRemaining = 1;
-    Move(6, 4);
-    Click(MouseButton::Left);
-    EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Эсминец\" (Е5, Ж5, З5, И5)."));
-    EXPECT_EQ(game.State.PlayerRemaining, 0);
-    EXPECT_EQ(game.State.GamePhase, kPhaseOver);
-    EXPECT_TRUE(Heard(13));
-    EXPECT_EQ(Messages().back(), 59);
+    // The counter as the field has it, and one behind it (a damaged saved game): both end at 0
+    // and the game is over, never a counter wrapped round to 255 and a game without an end.
+    for (int remaining : {1, 0}) {
+        ui.Clear();
+        SetUp();
+        LeaveOnly(Side::Player, {5});
+        game.State.PlayerRemaining = static_cast<std::uint8_t>(remaining);
+        Move(6, 4);
+        Click(MouseButton::Left);
+        EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Эсминец\" (Е5, Ж5, З5, И5)."));
+        EXPECT_EQ(game.State.PlayerRemaining, 0) << remaining;
+        EXPECT_EQ(game.State.GamePhase, kPhaseOver) << remaining;
+        EXPECT_TRUE(Heard(13));
+        EXPECT_EQ(Messages().back(), 59);
+    }
 }
 
 }  // namespace
