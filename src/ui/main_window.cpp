@@ -18,7 +18,6 @@
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "ui/client_area.h"
-#include "ui/docking.h"
 #include "ui/info_panel.h"
 #include "ui/label_strip.h"
 #include "ui/log_window.h"
@@ -65,11 +64,6 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, bool bold) {
     font.setBold(bold);
     label->setFont(font);
     return label;
-}
-
-WindowBox BoxOf(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    return WindowBox{frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
 }  // namespace
@@ -359,14 +353,6 @@ void MainWindow::RequestNewGame() {
     if (!Busy()) AfterBusy();
 }
 
-void MainWindow::AppendLogEntry(std::string_view line) {
-    if (logWindow_ && logWindowShown_) logWindow_->AppendEntry(line);
-}
-
-void MainWindow::ClearLogText() {
-    if (logWindow_ && logWindowShown_) logWindow_->ClearText();
-}
-
 void MainWindow::ShowInfoBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Информация ..."), text, QMessageBox::Ok,
                     this);
@@ -451,55 +437,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void MainWindow::ShowLogWindowNow() {
-    if (!logWindow_) return;
-    logWindow_->show();
-    logWindowShown_ = true;
-}
-
-void MainWindow::HideLogWindowNow() {
-    if (!logWindow_) return;
-    logWindow_->hide();
-    logWindowShown_ = false;
-}
-
-void MainWindow::ToggleLogWindow() {
-    if (game_.Settings.LogOption == 0) return;
-    if (logWindowShown_) {
-        HideLogWindowNow();
-    } else {
-        ShowLogWindowNow();
-    }
-}
-
-void MainWindow::SnapLogWindow() {
-    if (!logWindow_ || movingLog_) return;
-    if (expectedLogPosition_ && *expectedLogPosition_ == logWindow_->pos()) {
-        expectedLogPosition_.reset();
-        return;
-    }
-    const DockResult result = DockLogWindow(BoxOf(*this), BoxOf(*logWindow_));
-    logDocked_ = result.Docked;
-    logOffsetLeft_ = result.OffsetLeft;
-    logOffsetTop_ = result.OffsetTop;
-    if (result.Docked && QPoint(result.Left, result.Top) != logWindow_->pos()) {
-        movingLog_ = true;
-        logWindow_->move(result.Left, result.Top);
-        movingLog_ = false;
-        expectedLogPosition_ = logWindow_->pos();
-    }
-}
-
-void MainWindow::FollowMainWindow() {
-    if (!logWindow_) return;
-    const QPoint target = pos() - QPoint(logOffsetLeft_, logOffsetTop_);
-    if (target == logWindow_->pos()) return;
-    movingLog_ = true;
-    logWindow_->move(target);
-    movingLog_ = false;
-    expectedLogPosition_ = logWindow_->pos();
-}
-
 void MainWindow::ToggleToolBar() {
     const int before = ClientHeight();
     toolBarShown_ = !toolBarShown_;
@@ -525,46 +462,6 @@ void MainWindow::SwapFields() {
     swapped_ = !swapped_;
     ini_.WriteInteger(kMainSection, QStringLiteral("FieldsArrangement"), swapped_ ? 1 : 0);
     ApplyLayout();
-}
-
-void MainWindow::HideToTray() {
-    logOpenBeforeTray_ = logWindowShown_;
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // Without a notification area the program goes to the task bar instead.
-        showMinimized();
-        return;
-    }
-    if (logWindowShown_) HideLogWindowNow();
-    if (tray_ == nullptr) {
-        tray_ = new QSystemTrayIcon(ProgramIcon(), this);
-        auto* menu = new QMenu(this);
-        QAction* restore = menu->addAction(QStringLiteral("&Восстановить"));
-        menu->setDefaultAction(restore);
-        connect(restore, &QAction::triggered, this, &MainWindow::RestoreFromTray);
-        connect(menu->addAction(QStringLiteral("&Закрыть")), &QAction::triggered, this, [this] {
-            RestoreFromTray();
-            close();
-        });
-        tray_->setContextMenu(menu);
-        connect(tray_, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::DoubleClick) RestoreFromTray();
-                });
-    }
-    hide();
-    tray_->setToolTip(QStringLiteral("Marevold PRO for Windows."));
-    tray_->show();
-}
-
-void MainWindow::RestoreFromTray() {
-    if (tray_ != nullptr) {
-        tray_->setToolTip(QString());
-        tray_->hide();
-    }
-    showNormal();
-    if (logOpenBeforeTray_ && !logWindowShown_) ShowLogWindowNow();
-    raise();
-    activateWindow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
