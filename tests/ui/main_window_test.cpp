@@ -223,6 +223,29 @@ class MainWindowTest : public QObject {
         QVERIFY(!log.isVisible());
     }
 
+    void ALogWindowDroppedBesideTheMainWindowSnapsAndFollowsIt() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        window.move(100, 100);
+        window.ToggleLogWindow();
+        LogWindow& log = *window.GameLogWindow();
+        const QRect main = window.frameGeometry();
+        log.move(main.right() + 1 + 20, main.top());
+        QTRY_VERIFY(window.LogDocked());
+        QTRY_COMPARE(log.frameGeometry().left(), main.right() + 1);
+        window.move(130, 90);
+        QTRY_COMPARE(log.frameGeometry().topLeft(),
+                     QPoint(window.frameGeometry().right() + 1, window.frameGeometry().top()));
+
+        // Docked below, the log window stays against the bottom edge when the window shrinks.
+        log.move(window.frameGeometry().left() + 10, window.frameGeometry().bottom() + 1 + 12);
+        QTRY_COMPARE(log.frameGeometry().top(), window.frameGeometry().bottom() + 1);
+        window.ToggleToolBar();
+        QTRY_COMPARE(log.frameGeometry().top(), window.frameGeometry().bottom() + 1);
+        log.move(600, 700);
+        QTRY_VERIFY(!window.LogDocked());
+    }
+
     void SwitchingTheLogOffActsAtOnceAndOnWaitsForTheNextGame() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
