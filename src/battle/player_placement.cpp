@@ -251,7 +251,10 @@ void PlayerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
     const Square square = pointed.value_or(kNoSquare);
     const Square last = Pointed(game);
     const bool changed = square != last;
-    if (changed || !HoverActive(game)) {
+    // Leaving the window takes the preview (or the lit ship) away; coming back onto the same
+    // square must show it again, or the player would place or give up what he cannot see.
+    const bool returning = !HoverActive(game);
+    if (changed || returning) {
         ShowBlockNumber(game, Side::Player, square);
         MoveHover(game, Side::Player, square);
     }
@@ -261,8 +264,8 @@ void PlayerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         const bool fits =
             InField(square) && ProjectFits(state, square.Column, square.Row, state.PlayerField);
         state.PlacementFits = fits ? 1 : 0;
-        if (fits && changed) DrawPreview(game, square);
-    } else if (state.GamePhase == kPhaseGiveUpShip && changed) {
+        if (fits && (changed || returning)) DrawPreview(game, square);
+    } else if (state.GamePhase == kPhaseGiveUpShip && (changed || returning)) {
         if (const int old = IntactShipAt(game, last)) DrawShip(game, old, false);
         if (const int now = IntactShipAt(game, square)) DrawShip(game, now, true);
     }

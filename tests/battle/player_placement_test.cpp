@@ -1,6 +1,7 @@
 #include "battle/player_placement.h"
 
 #include "battle_fixture.h"
+#include "core/field_view.h"
 #include "core/projects.h"
 
 namespace marevold::testing {
@@ -117,6 +118,16 @@ TEST_F(PlacementTest, ObjectsNeverTouchNotEvenDiagonally) {
     Move(7, 7);
     EXPECT_EQ(game.State.PlacementFits, 1);
     EXPECT_TRUE(Drawn(7, 7, kWhole));
+}
+
+TEST_F(PlacementTest, ComingBackOntoTheSameSquareShowsThePreviewAgain) {
+    StartKind(kBoat, 13);
+    Move(5, 5);
+    LeaveFields(game);
+    ASSERT_EQ(ui.Draws.back().image, kOcean);  // the preview has been taken away
+    ui.Clear();
+    Move(5, 5);
+    EXPECT_TRUE(Drawn(5, 5, kWhole));
 }
 
 TEST_F(PlacementTest, PlacementNeedsAMoveAfterTheLastObject) {
@@ -261,6 +272,14 @@ TEST_F(GiveUpTest, HoveringLightsTheShipThatWouldBeGivenUp) {
     ui.Clear();
     Move(13, 13);
     for (const Square& sq : FleetSquares(4)) EXPECT_TRUE(Drawn(sq.Column, sq.Row, kWhole));
+}
+
+TEST_F(GiveUpTest, ComingBackOntoTheSameShipLightsItAgain) {
+    Move(1, 4);
+    LeaveFields(game);
+    ui.Clear();
+    Move(1, 4);
+    for (const Square& sq : FleetSquares(4)) EXPECT_TRUE(Drawn(sq.Column, sq.Row, kLitWhole));
 }
 
 TEST_F(GiveUpTest, GivingUpABoatDestroysItAndHandsTheShotBack) {
