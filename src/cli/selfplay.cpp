@@ -113,6 +113,9 @@ SelfPlayReport RunSelfPlay(const SelfPlayOptions& options, std::ostream* failure
                 report.Failures.push_back(std::move(line));
                 continue;
             }
+            summary.ShipsGivenUp += result.ShipsGivenUp;
+            summary.RadarChoices += result.RadarChoices;
+            summary.StrikeChoices += result.StrikeChoices;
             playerShots.push_back(result.PlayerShots);
             computerShots.push_back(result.ComputerShots);
             if (result.ComputerWon) {
@@ -144,6 +147,9 @@ std::string FormatLevelSummary(const LevelSummary& s) {
            " computer_shots_median=" + Fixed(s.MedianComputerShots, 1) +
            " computer_shots_to_win_mean=" + Fixed(s.MeanComputerShotsToWin, 1) +
            " broken=" + std::to_string(s.BrokenGames) +
+           " ships_given_up=" + std::to_string(s.ShipsGivenUp) +
+           " radar_choices=" + std::to_string(s.RadarChoices) +
+           " strike_choices=" + std::to_string(s.StrikeChoices) +
            " us_per_game=" + Fixed(s.MeanMicroseconds, 0) +
            " slowest_target_us=" + Fixed(s.SlowestTargetMicroseconds, 0);
 }

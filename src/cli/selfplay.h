@@ -34,6 +34,10 @@ struct LevelSummary {
     double MedianComputerShots = 0;
     double MeanComputerShotsToWin = 0;  // over the games the computer won
     int BrokenGames = 0;
+    // How often the player had to answer a special object: a mine, an anti-radar, a base.
+    int ShipsGivenUp = 0;
+    int RadarChoices = 0;
+    int StrikeChoices = 0;
     // Timings vary from run to run; everything above does not.
     double MeanMicroseconds = 0;
     double SlowestTargetMicroseconds = 0;

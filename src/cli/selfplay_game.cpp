@@ -76,6 +76,9 @@ class SelfPlayGame final : public Frontend {
         result.PlayerShots = shots_.Player;
         result.ComputerShots = shots_.Computer;
         result.SlowestTargetMicroseconds = slowestTarget_;
+        result.ShipsGivenUp = shipsGivenUp_;
+        result.RadarChoices = radarChoices_;
+        result.StrikeChoices = strikeChoices_;
         return result;
     }
 
@@ -207,6 +210,7 @@ class SelfPlayGame final : public Frontend {
             action_ = "игрок сдаёт судно " + std::to_string(n);
             lastActionWasShot_ = false;
             Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
+            ++shipsGivenUp_;
             PlayerFieldMouseMove(game_, Modifiers{}, square);
             PlayerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
             return;
@@ -220,6 +224,7 @@ class SelfPlayGame final : public Frontend {
         const int row = 3 * strategy_.Random(5);
         action_ = "игрок выбирает квадрат " + BlockText(column, row);
         lastActionWasShot_ = false;
+        ++(game_.State.GamePhase == kPhaseRadarChoice ? radarChoices_ : strikeChoices_);
         ClickComputerField(Square{column, row});
     }
 
@@ -305,6 +310,9 @@ class SelfPlayGame final : public Frontend {
     std::array<bool, 2> enabled_{};
     std::vector<Square> candidates_;
     bool lastActionWasShot_ = false;
+    int shipsGivenUp_ = 0;
+    int radarChoices_ = 0;
+    int strikeChoices_ = 0;
 
     bool passOpen_ = false;
     Field passStartField_;

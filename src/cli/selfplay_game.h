@@ -20,6 +20,10 @@ struct SelfPlayGameResult {
     bool ComputerWon = false;
     int PlayerShots = 0;
     int ComputerShots = 0;
+    // The player's answers to the computer's special objects.
+    int ShipsGivenUp = 0;
+    int RadarChoices = 0;
+    int StrikeChoices = 0;
     double Microseconds = 0;               // the game itself, the simulator's checks left out
     double SlowestTargetMicroseconds = 0;  // the slowest single choice of the computer's target
     std::string Failure;                   // the first broken invariant, with its event; or empty
