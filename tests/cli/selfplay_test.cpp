@@ -35,23 +35,28 @@ TEST_P(SelfPlayGames, KeepEveryInvariantAtEveryLevel) {
     const SelfPlayReport report = RunSelfPlay(options);
     EXPECT_TRUE(report.Failures.empty()) << Failures(report);
     ASSERT_EQ(report.Levels.size(), 3u);
+    int radarChoices = 0, strikeChoices = 0;
     for (const LevelSummary& level : report.Levels) {
         EXPECT_EQ(level.Games, kGamesPerCombination);
         EXPECT_EQ(level.BrokenGames, 0);
         EXPECT_GT(level.MeanComputerShots, 0);
         EXPECT_LE(level.MedianPlayerShots, 225);
         EXPECT_LE(level.MedianComputerShots, 225);
-        // The player meets the computer's anti-radar and base in most games, and a mine that
-        // never fails always asks for a ship while one is intact.
-        EXPECT_GT(level.RadarChoices, 0);
-        EXPECT_GT(level.StrikeChoices, 0);
+        // A mine that never fails asks for a ship while one is intact; one that always fails
+        // never does.
         if (options.MineFailure == 0) {
             EXPECT_GT(level.ShipsGivenUp, 0);
         }
         if (options.MineFailure == 100) {
             EXPECT_EQ(level.ShipsGivenUp, 0);
         }
+        radarChoices += level.RadarChoices;
+        strikeChoices += level.StrikeChoices;
     }
+    // The games reach the player's choices after the computer's anti-radar and base (rarely at
+    // the strong level, which wounds the player's cross early and so takes the effects away).
+    EXPECT_GT(radarChoices, 0);
+    EXPECT_GT(strikeChoices, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeparationAndMines, SelfPlayGames,
