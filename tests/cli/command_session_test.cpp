@@ -410,5 +410,54 @@ TEST(CommandSession, InfoShowsTheSixLabelsOnOneLineEach) {
     EXPECT_TRUE(StartsWith(lines[0], "LgLabel1: Ходов - 0, последний: нет | "));
 }
 
+// Thousands of commands put together at random from the language's own words, in placement
+// and in battle: whatever the order, the session answers every line and the game stays a game.
+TEST(CommandSession, RandomCommandsNeverBreakTheSession) {
+    const std::vector<std::string> verbs = {"field", "view",    "state",         "objects", "info",
+                                            "set",   "hover",   "click",         "click",   "click",
+                                            "click", "project", "place-computer"};
+    const std::vector<std::string> words = {
+        "player", "computer", "left", "right",      "middle", "shift", "ctrl",      "level",
+        "pause",  "mine",     "dots", "separation", "hints",  "log",   "direction", "on",
+        "off",    "cw",       "ccw",  "0",          "1",      "2",     "3",         "5",
+        "0.5",    "90",       "-90",  "180",        "270",    "17",    "100",       "101",
+        "Й1",     "А16",      "А0",   "\xff"};
+    GameRandom random(2024);
+    auto pick = [&](const std::vector<std::string>& from) {
+        return from[static_cast<size_t>(random.Random(static_cast<int>(from.size())))];
+    };
+    auto randomLines = [&](SessionDriver& driver, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::string line = pick(verbs);
+            // Most clicks are well formed, so that games get far; the rest is any mix of words.
+            if (random.Random(4) != 0 && (line == "click" || line == "hover")) {
+                line += random.Random(3) == 0 ? " player " : " computer ";
+                line += SquareName(random.Random(15), random.Random(15));
+            } else {
+                for (int k = random.Random(5); k > 0; --k)
+                    line += " " + (random.Random(2) == 0
+                                       ? SquareName(random.Random(15), random.Random(15))
+                                       : pick(words));
+            }
+            driver.Run(line);
+        }
+    };
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SessionDriver driver(seed);
+        randomLines(driver, 1000);
+        driver.Run("new");
+        PlaceWholeFleet(driver);
+        EXPECT_EQ(driver.StateValue("GamePhase"), "2");
+        randomLines(driver, 2000);
+        const GameState& state = driver.CurrentGame().State;
+        EXPECT_EQ(driver.Run("state").size(), 30u);
+        for (const Field* field : {&state.PlayerField, &state.ComputerField})
+            for (CellCode code : field->Cells) EXPECT_TRUE(IsStoredCode(code));
+        EXPECT_GT(state.PlayerMoves, 0);
+        EXPECT_LE(state.PlayerMoves, 225);
+        EXPECT_LE(state.ComputerMoves, 225);
+    }
+}
+
 }  // namespace
 }  // namespace marevold::testing
