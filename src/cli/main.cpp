@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         options.Separation = line.Separation;
         options.Dots = line.Dots;
         options.MineFailure = line.MineFailure;
+        if (line.DataDir) options.ScratchDir = *line.DataDir;
         return RunSelfPlayCommand(options, std::cout);
     }
     const auto dataDir =
