@@ -205,6 +205,32 @@ TEST_F(HintSquareTest, AfterSixHundredSeventyFiveRestrictedDrawsTheWholeFieldIsO
     ExpectDraws(Open(), hint, 675);
 }
 
+TEST_F(HintSquareTest, TheLastHintSquareInScanOrderIsUsed) {
+    // Misses on ocean beside whole parts at (2, 2) and (10, 10): column 10 comes later.
+    Draw(',', {"", "", "  x", "   #", "", "", "", "", "", "", "          x", "           #"});
+    ExpectDraws(Open(), Square{10, 10}, 675);
+}
+
+// The anti-radar area is refused before the restriction: a draw landing there does not use up
+// one of the 675 draws kept around the hint square.
+TEST_F(HintSquareTest, DrawsIntoAnEmptyRadarAreaAreNotCountedAsRestricted) {
+    Draw(',', {"", "", "", "", "", "     XXX", "     XxX", "     XX#"});
+    KnownEmptyRadarArea(9, 9);
+    const Square hint{6, 6};
+    const SquarePredicate inArea = [](Square s) {
+        return s.Column >= 9 && s.Column <= 11 && s.Row >= 9 && s.Row <= 11;
+    };
+    const SquarePredicate openOutsideArea = [&](Square s) { return !inArea(s) && Open()(s); };
+    for (std::uint32_t seed : {1u, 2u}) {
+        GameRandom areaFirst(seed);
+        GameRandom areaCounted(seed);
+        ASSERT_NE(ReplaySearch(areaFirst, Open(), hint, 675, inArea),
+                  ReplaySearch(areaCounted, openOutsideArea, hint, 675))
+            << "the position must tell the two orders apart";
+    }
+    ExpectDraws(Open(), hint, 675, inArea);
+}
+
 TEST_F(HintSquareTest, OnlyTheStrongComputerIsRestricted) {
     Draw(',', {"", "", "", "", "", "", "      x", "       #"});
     Level(2);

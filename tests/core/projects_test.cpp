@@ -130,6 +130,45 @@ TEST(ShapeTables, EntriesAsListed) {
             << Describe(c.Kind, c.Modification, c.Rotation);
 }
 
+// Every carrier and base modification at 0 degrees. Together with the chain of quarter turns
+// above, this pins every shape at every rotation: a modification copied whole under the wrong
+// number, which the chain cannot see, would change the fleets the computer draws.
+TEST(ShapeTables, EveryModificationAtZeroDegrees) {
+    struct Case {
+        int Kind, Modification;
+        Parts Expected;
+    };
+    const std::vector<Case> cases = {
+        {kCarrier, 1, {{-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}}},
+        {kCarrier, 2, {{-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {1, 1}}},
+        {kCarrier, 3, {{-1, 0}, {-1, 1}, {0, 0}, {1, 0}, {2, 0}}},
+        {kCarrier, 4, {{-2, 0}, {-1, 0}, {0, 0}, {0, 1}, {1, 0}}},
+        {kCarrier, 5, {{-1, 0}, {0, 0}, {0, 1}, {1, 0}, {2, 0}}},
+        {kCarrier, 6, {{-2, 0}, {-1, 0}, {0, -2}, {0, -1}, {0, 0}}},
+        {kCarrier, 7, {{-2, 0}, {-1, 0}, {0, -1}, {0, 0}, {0, 1}}},
+        {kCarrier, 8, {{-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}}},
+        {kCarrier, 9, {{-1, -1}, {0, -1}, {0, 0}, {0, 1}, {1, 1}}},
+        {kCarrier, 10, {{-1, -1}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}}},
+        {kCarrier, 11, {{-1, -1}, {0, -1}, {0, 0}, {1, 0}, {1, 1}}},
+        {kCarrier, 12, {{-1, 0}, {-1, 1}, {0, 0}, {0, 1}, {1, 0}}},
+        {kCarrier, 13, {{-1, -1}, {-1, 0}, {0, -1}, {0, 0}, {1, 0}}},
+        {kCarrier, 14, {{-1, -1}, {0, -1}, {0, 0}, {0, 1}, {1, 0}}},
+        {kCarrier, 15, {{-1, 0}, {0, -1}, {0, 0}, {0, 1}, {1, -1}}},
+        {kCarrier, 16, {{-1, -1}, {0, -1}, {0, 0}, {1, 0}, {2, 0}}},
+        {kCarrier, 17, {{-2, 0}, {-1, 0}, {0, -1}, {0, 0}, {1, -1}}},
+        {kBase, 1, {{-1, 0}, {0, 0}, {1, 0}, {1, 1}}},
+        {kBase, 2, {{-1, 0}, {-1, 1}, {0, 0}, {1, 0}}},
+        {kBase, 3, {{-1, 0}, {0, 0}, {0, 1}, {1, 1}}},
+        {kBase, 4, {{-1, 1}, {0, 0}, {0, 1}, {1, 0}}},
+        {kBase, 5, {{-1, 0}, {0, -1}, {0, 0}, {1, 0}}},
+        {kBase, 6, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+    };
+    ASSERT_EQ(cases.size(), size_t(ModificationCount(kCarrier) + ModificationCount(kBase)));
+    for (const Case& c : cases)
+        EXPECT_EQ(PartsOf(c.Kind, c.Modification, 0), c.Expected)
+            << Describe(c.Kind, c.Modification, 0);
+}
+
 TEST(ShapeTables, UnknownSelectionsHaveNoPartsExceptWhereTheyAreIgnored) {
     struct Case {
         int Kind, Modification, Rotation;
