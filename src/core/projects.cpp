@@ -125,9 +125,16 @@ void PutProject(GameState& state, int x, int y, Field& field, ObjectTable& objec
 }
 
 bool ProjectFitsAnywhere(GameState& state, const Field& field) {
-    for (int column = 0; column < kFieldSize; ++column)
-        for (int row = 0; row < kFieldSize; ++row)
-            if (ProjectFits(state, column, row, field)) return true;
+    constexpr int kLast = kFieldSize - 1;
+    for (int column = 0; column < kFieldSize; ++column) {
+        for (int row = 0; row < kFieldSize; ++row) {
+            if (!ProjectFits(state, column, row, field)) continue;
+            // The scan stops early, but PlacementFits (a byte of the saved game) must end as a
+            // scan of all 225 anchors leaves it: with the answer for the last square.
+            if (column != kLast || row != kLast) ProjectFits(state, kLast, kLast, field);
+            return true;
+        }
+    }
     return false;
 }
 

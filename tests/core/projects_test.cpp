@@ -308,6 +308,7 @@ TEST_F(FitTest, FitsAnywhereFindsTheLastFreeBlock) {
         for (int r = 9; r < 12; ++r) field.At(c, r) = kLand;
     GameState boat = StateFor(kBoat, 1, 0);
     EXPECT_TRUE(ProjectFitsAnywhere(boat, field));
+    EXPECT_EQ(boat.PlacementFits, 0) << "left as a scan of every anchor leaves it: the last one";
     GameState battleship = StateFor(kBattleship, 1, 0);
     EXPECT_FALSE(ProjectFitsAnywhere(battleship, field));
     EXPECT_EQ(battleship.PlacementFits, 0);
