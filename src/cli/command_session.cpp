@@ -70,6 +70,7 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"hover", 2, 2, true, &CommandSession::Hover, "hover player|computer КЛЕТКА"},
     {"click", 2, 5, true, &CommandSession::Click, kClickUsage},
     {"project", 2, 2, true, &CommandSession::Project, "project МОДИФИКАЦИЯ ПОВОРОТ"},
+    {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
 CommandSession::CommandSession(std::ostream& out, const SessionOptions& options)
@@ -154,6 +155,11 @@ void CommandSession::AfterHandler() {
         pointerSide_.reset();
         InitNewGame(game_, false);
     }
+}
+
+void CommandSession::Help(const Words&) {
+    for (const Command& command : kCommands) *out_ << command.Usage << '\n';
+    *out_ << OptionUsage() << '\n' << "quit" << std::endl;
 }
 
 void CommandSession::New(const Words&) {

@@ -51,6 +51,7 @@ class CommandSession {
     void CloseProjectDialog();
     void AfterHandler();
 
+    void Help(const Words& args);
     void New(const Words& args);
     void Field(const Words& args);
     void View(const Words& args);

@@ -236,13 +236,25 @@ class SelfPlayGame final : public Frontend {
         if (++computerPasses_ > kMaxComputerPasses) Fail("ход компьютера не кончается");
         passOpen_ = true;
         passStartField_ = game_.State.PlayerField;
+        double microseconds = TimeTargetChoice(predictedTarget_);
+        // A new slowest time is taken again on fresh copies, so that a moment the machine
+        // spent elsewhere is not charged to the choice.
+        for (int again = 0; again < 2 && microseconds > slowestTarget_; ++again) {
+            Square ignored;
+            microseconds = std::min(microseconds, TimeTargetChoice(ignored));
+        }
+        slowestTarget_ = std::max(slowestTarget_, microseconds);
+    }
+
+    double TimeTargetChoice(Square& target) {
         Game copy = game_;
         copy.State.TurnSide = 1;
         probing_ = true;
         const Clock::time_point start = Clock::now();
-        predictedTarget_ = ChooseComputerTarget(copy);
-        slowestTarget_ = std::max(slowestTarget_, MicrosecondsSince(start));
+        target = ChooseComputerTarget(copy);
+        const double microseconds = MicrosecondsSince(start);
         probing_ = false;
+        return microseconds;
     }
 
     // Whether the open pass has fired: its target held an untouched code when it began.

@@ -30,6 +30,10 @@ bool InFamilyOf(int objectNo, CellCode code) {
 }
 
 std::string FleetLayout::Capture(const GameState& state) {
+    for (int n = 1; n <= kObjectCount; ++n) {
+        const CellCode whole = KindWholeCode(ObjectKind(n).Kind);
+        families_[static_cast<size_t>(n)] = {whole, WoundedOf(whole), KilledOf(WoundedOf(whole))};
+    }
     for (Side side : {Side::Player, Side::Computer}) {
         const size_t s = static_cast<size_t>(SideIndex(side));
         objects_[s] = state.ObjectsOf(side);
@@ -80,7 +84,8 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) const {
             if (owner == 0 && !IsEmptyCode(code))
                 return "код части " + std::to_string(code) + " вне объектов, " +
                        Where(side, column, row);
-            if (owner != 0 && !InFamilyOf(owner, code))
+            const auto& family = families_[static_cast<size_t>(owner)];
+            if (owner != 0 && code != family[0] && code != family[1] && code != family[2])
                 return "объект " + std::to_string(owner) + ": чужой код " + std::to_string(code) +
                        ", " + Where(side, column, row);
             if (owner != 0 && IsKilledCode(code)) ++killedParts[static_cast<size_t>(owner)];

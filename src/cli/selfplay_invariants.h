@@ -36,6 +36,8 @@ class FleetLayout {
   private:
     std::string CheckSide(const GameState& state, Side side) const;
 
+    // The whole, wounded and destroyed codes of each object's family, by object number.
+    std::array<std::array<CellCode, 3>, kObjectCount + 1> families_{};
     std::array<ObjectTable, 2> objects_{};
     std::array<std::array<int, kFieldSize * kFieldSize>, 2> owner_{};  // object number or 0
 };
