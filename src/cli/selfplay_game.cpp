@@ -34,8 +34,9 @@ class BrokenInvariant : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Every object of a side, one-square boats included, is worth at most one click of the
-// player's clicks that are not shots; with 225 shots this bounds a sound game well.
+// A sound game takes at most 225 shots a side, a few answers of the player to the computer's
+// mines, anti-radar and base, and one refused choice per computer turn; far beyond that the
+// game no longer moves.
 constexpr int kMaxPlayerActions = 1000;
 constexpr int kMaxComputerPasses = 2000;
 constexpr int kFirstShipObject = 4;

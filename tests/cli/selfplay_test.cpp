@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <tuple>
 
 #include "cli/cli_fixture.h"
@@ -97,6 +98,27 @@ TEST(SelfPlay, OneSeedPlaysTheSameGamesOnEveryRun) {
     const SelfPlayGameResult b = PlaySelfPlayGame(settings, 7, 8, folder.Path());
     EXPECT_EQ(std::tie(a.ComputerWon, a.PlayerShots, a.ComputerShots, a.Failure),
               std::tie(b.ComputerWon, b.PlayerShots, b.ComputerShots, b.Failure));
+}
+
+TEST(SelfPlay, ABrokenGameIsReportedWithItsSeedAndEventAndFailsTheRun) {
+    // A log that cannot be written makes the game show its error message, which no battle of
+    // the simulator may do.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "mrvd.log");
+    SelfPlayOptions options;
+    options.Games = 2;
+    options.Levels = {2};
+    options.Seed = 5;
+    options.ScratchDir = folder.Path();
+    std::ostringstream out;
+    EXPECT_EQ(RunSelfPlayCommand(options, out), 1);
+    const auto lines = SplitLines(out.str());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(StartsWith(lines[1], "broken: seed=5 level=2 game=1: событие ")) << lines[1];
+    EXPECT_NE(lines[1].find("новая игра"), std::string::npos) << lines[1];
+    EXPECT_TRUE(StartsWith(lines[2], "broken: seed=5 level=2 game=2: ")) << lines[2];
+    EXPECT_TRUE(StartsWith(lines[3], "level=2 games=2 computer_wins=0 ")) << lines[3];
+    EXPECT_NE(lines[3].find(" broken=2 "), std::string::npos);
 }
 
 TEST(SelfPlay, SummaryLineNamesEveryFigure) {
