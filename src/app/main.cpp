@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "cli/data_folder.h"
+#include "core/data_folder.h"
 #include "ui/main_window.h"
 #include "ui/square_grid.h"
 #include "ui/start_up.h"

@@ -6,7 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/command_session.h"
-#include "cli/data_folder.h"
+#include "core/data_folder.h"
 #include "cli/selfplay.h"
 #include "core/random.h"
 

@@ -16,13 +16,4 @@ std::string ApplyOption(Game& game, std::string_view name, std::string_view valu
 // The usage line of `set`, listing every option and its values.
 std::string_view OptionUsage();
 
-// "С&лабый" / "С&редний" / "С&ильный": stepping down from a stronger level also lowers the
-// level the game is scored at, so a player cannot collect a strong win against a weak opponent.
-void SelectIntelligenceLevel(Game& game, int level);
-// "&Простановка точек": the dots pass on both fields, redraw, labels.
-void SetDotsOption(Game& game, bool on);
-// "&Разделение океана от суши": the ocean/land pass on both fields, full redraw, the project
-// in placement, labels.
-void SetSeparationOption(Game& game, bool on);
-
 }  // namespace marevold

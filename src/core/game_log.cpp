@@ -51,9 +51,15 @@ void LogLine(Game& game, std::string_view text) {
 std::string LogTimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
+    // Loading the system's locale reads its files: done once, not for every line of the log.
+    static const std::locale kUserLocale = UserLocale();
     std::ostringstream out;
-    out.imbue(UserLocale());
+    out.imbue(kUserLocale);
     out << '[' << std::put_time(&local, "%x") << " || " << std::put_time(&local, "%X") << "] >> ";
     return out.str();
 }

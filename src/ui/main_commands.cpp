@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <map>
 
-#include "cli/option_commands.h"
+#include "settings/option_handlers.h"
 #include "core/game_log.h"
 #include "core/new_game.h"
 #include "ui/info_panel.h"

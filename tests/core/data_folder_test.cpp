@@ -1,6 +1,6 @@
 // Where the game's files go: an explicit folder, else a writable program folder, else the
 // per-user data folder.
-#include "cli/data_folder.h"
+#include "core/data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/data_folder.h"
+#include "core/data_folder.h"
 
 #include <unistd.h>
 
