@@ -4,11 +4,11 @@
 #include <stdlib.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "core/temp_dir.h"
 #include "support/recording_frontend.h"
+#include "support/time_stamp.h"
 
 namespace marevold {
 namespace {
@@ -119,12 +119,12 @@ class ScopedEnv {
 };
 
 TEST(LogTimeStamp, DateAndTimeBetweenTheFixedMarks) {
-    const std::regex shape(R"(^\[[^\]\r\n]*\d[^\]\r\n]* \|\| [^\]\r\n]*\d[^\]\r\n]*\] >> $)");
-    EXPECT_TRUE(std::regex_match(LogTimeStamp(), shape)) << LogTimeStamp();
+    EXPECT_TRUE(testing::IsTimeStamp(LogTimeStamp())) << LogTimeStamp();
 
-    // A system that names a locale it does not have still gets a time stamp.
+    // The system's locale is loaded once; a locale named later that the system does not have
+    // leaves the time stamp as it was.
     ScopedEnv locale("LC_ALL", "xx_XX.NOT-INSTALLED");
-    EXPECT_TRUE(std::regex_match(LogTimeStamp(), shape)) << LogTimeStamp();
+    EXPECT_TRUE(testing::IsTimeStamp(LogTimeStamp())) << LogTimeStamp();
 }
 
 }  // namespace

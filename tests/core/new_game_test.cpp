@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "core/temp_dir.h"
 #include "support/recording_frontend.h"
+#include "support/time_stamp.h"
 
 namespace marevold {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(NewGameTest, TheScreenIsToldInOrder) {
     };
     ASSERT_GE(ui.Events.size(), expectedStart.size() + 2);
     EXPECT_EQ(std::vector<std::string>(ui.Events.begin(), ui.Events.begin() + 9), expectedStart);
-    EXPECT_TRUE(
-        std::regex_match(ui.Events[9], std::regex(R"(log: \[.+ \|\| .+\] >> Начата новая игра\.)")))
+    EXPECT_TRUE(ui.Events[9].starts_with("log: ") &&
+                testing::IsStampedLine(ui.Events[9].substr(5), "Начата новая игра."))
         << ui.Events[9];
     EXPECT_EQ(ui.Events.back(), "labels");
     EXPECT_FALSE(game.View.ColumnLabelLit[1][4]);
@@ -128,8 +128,7 @@ TEST_F(NewGameTest, LogFileOfAShortGameStart) {
     const size_t stampEnd = log.find(marker);
     ASSERT_NE(stampEnd, std::string::npos) << log;
     const std::string stamp = log.substr(0, stampEnd + marker.size());
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\[[^\r\n\]]+ \|\| [^\r\n\]]+\] >> )")))
-        << stamp;
+    EXPECT_TRUE(testing::IsTimeStamp(stamp)) << stamp;
     EXPECT_EQ(log.substr(stamp.size()),
               "\xCD\xE0\xF7\xE0\xF2\xE0 \xED\xEE\xE2\xE0\xFF \xE8\xE3\xF0\xE0.\r\n"
               "\xD1\xEE\xEE\xE1\xF9\xE5\xED\xE8\xE5. \xCF\xF0\xEE\xEC\xE0\xF5. \xC2\xE0\xF8 "
