@@ -48,16 +48,24 @@ int ObjectSize(int objectNo) {
     return Kind(KindOfObject(objectNo)).Size;
 }
 
-const ObjectInfo& ObjectKind(int objectNo) { return Kind(KindOfObject(objectNo)).Info; }
+const ObjectInfo& ObjectKind(int objectNo) {
+    return Kind(KindOfObject(objectNo)).Info;
+}
 
 std::string ObjectLogName(int objectNo) {
     const ObjectInfo& info = ObjectKind(objectNo);
     return std::string(info.LogWord) + " \"" + info.Name + "\"";
 }
 
-int KindCount(int kind) { return kind >= 1 && kind <= kKindCount ? Kind(kind).Count : 0; }
-int KindSize(int kind) { return kind >= 1 && kind <= kKindCount ? Kind(kind).Size : 0; }
-CellCode KindWholeCode(int kind) { return Kind(kind).Whole; }
+int KindCount(int kind) {
+    return kind >= 1 && kind <= kKindCount ? Kind(kind).Count : 0;
+}
+int KindSize(int kind) {
+    return kind >= 1 && kind <= kKindCount ? Kind(kind).Size : 0;
+}
+CellCode KindWholeCode(int kind) {
+    return Kind(kind).Whole;
+}
 
 int FirstObjectOfKind(int kind) {
     for (int n = 1; n <= kObjectCount; ++n)

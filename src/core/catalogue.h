@@ -35,9 +35,9 @@ inline constexpr int kAntiRadarObject = 21;
 inline constexpr int kBomberObject = 22;
 
 struct ObjectInfo {
-    int Kind;              // 1..10
-    const char* LogWord;   // "объект" or "судно"
-    const char* Name;      // "Крест", "Эсминец", ...
+    int Kind;             // 1..10
+    const char* LogWord;  // "объект" or "судно"
+    const char* Name;     // "Крест", "Эсминец", ...
 };
 
 // Squares of object n (1..22).

@@ -9,14 +9,14 @@ namespace marevold {
 using CellCode = std::uint8_t;
 
 // Codes stored in a field.
-inline constexpr CellCode kDotOcean = 0;        // a square known to hold nothing
-inline constexpr CellCode kWounded = 2;         // wounded part of a ship, cross, carrier or base
+inline constexpr CellCode kDotOcean = 0;  // a square known to hold nothing
+inline constexpr CellCode kWounded = 2;   // wounded part of a ship, cross, carrier or base
 inline constexpr CellCode kWoundedBomber = 3;
 inline constexpr CellCode kWoundedMine = 4;
 inline constexpr CellCode kWoundedRadar = 5;
-inline constexpr CellCode kOcean = 6;           // untouched ocean
+inline constexpr CellCode kOcean = 6;  // untouched ocean
 inline constexpr CellCode kMissOcean = 8;
-inline constexpr CellCode kWhole = 10;          // whole part of a ship, cross, carrier or base
+inline constexpr CellCode kWhole = 10;  // whole part of a ship, cross, carrier or base
 inline constexpr CellCode kWholeBomber = 12;
 inline constexpr CellCode kWholeMine = 14;
 inline constexpr CellCode kWholeRadar = 16;
@@ -25,7 +25,7 @@ inline constexpr CellCode kKilledBomber = 19;
 inline constexpr CellCode kKilledMine = 20;
 inline constexpr CellCode kKilledRadar = 21;
 inline constexpr CellCode kDotLand = 22;
-inline constexpr CellCode kLand = 23;           // untouched land
+inline constexpr CellCode kLand = 23;  // untouched land
 inline constexpr CellCode kMissLand = 24;
 
 // Codes that are only drawn, never stored.
@@ -47,27 +47,51 @@ constexpr bool IsStoredCode(CellCode c) {
     return c == 0 || (c >= 2 && c <= 6) || c == 8 || c == 10 || c == 12 || c == 14 || c == 16 ||
            (c >= 18 && c <= 24);
 }
-constexpr bool IsWholeCode(CellCode c) { return c == 10 || c == 12 || c == 14 || c == 16; }
-constexpr bool IsWoundedCode(CellCode c) { return c >= 2 && c <= 5; }
-constexpr bool IsKilledCode(CellCode c) { return c >= 18 && c <= 21; }
-constexpr bool IsFreeCode(CellCode c) { return c == kOcean || c == kLand; }
+constexpr bool IsWholeCode(CellCode c) {
+    return c == 10 || c == 12 || c == 14 || c == 16;
+}
+constexpr bool IsWoundedCode(CellCode c) {
+    return c >= 2 && c <= 5;
+}
+constexpr bool IsKilledCode(CellCode c) {
+    return c >= 18 && c <= 21;
+}
+constexpr bool IsFreeCode(CellCode c) {
+    return c == kOcean || c == kLand;
+}
 // Occupied: any part of an object, whole, wounded or destroyed.
-constexpr bool IsPartCode(CellCode c) { return IsWholeCode(c) || IsWoundedCode(c) || IsKilledCode(c); }
-constexpr bool IsDotOrMiss(CellCode c) { return c == 0 || c == 8 || c == 22 || c == 24; }
-constexpr bool IsKnownLand(CellCode c) { return c == kDotLand || c == kMissLand; }
-constexpr bool IsUntouched(CellCode c) { return c == kOcean || c == kLand || IsWholeCode(c); }
-constexpr bool IsEmptyCode(CellCode c) { return IsDotOrMiss(c) || IsFreeCode(c); }
+constexpr bool IsPartCode(CellCode c) {
+    return IsWholeCode(c) || IsWoundedCode(c) || IsKilledCode(c);
+}
+constexpr bool IsDotOrMiss(CellCode c) {
+    return c == 0 || c == 8 || c == 22 || c == 24;
+}
+constexpr bool IsKnownLand(CellCode c) {
+    return c == kDotLand || c == kMissLand;
+}
+constexpr bool IsUntouched(CellCode c) {
+    return c == kOcean || c == kLand || IsWholeCode(c);
+}
+constexpr bool IsEmptyCode(CellCode c) {
+    return IsDotOrMiss(c) || IsFreeCode(c);
+}
 
 // Family transitions: whole -> wounded -> destroyed.
 constexpr CellCode WoundedOf(CellCode whole) {
     switch (whole) {
-        case 12: return 3;
-        case 14: return 4;
-        case 16: return 5;
-        default: return 2;
+        case 12:
+            return 3;
+        case 14:
+            return 4;
+        case 16:
+            return 5;
+        default:
+            return 2;
     }
 }
-constexpr CellCode KilledOf(CellCode wounded) { return wounded == 2 ? 18 : CellCode(wounded + 16); }
+constexpr CellCode KilledOf(CellCode wounded) {
+    return wounded == 2 ? 18 : CellCode(wounded + 16);
+}
 
 // Ocean and land forms of the empty codes.
 constexpr CellCode ToLand(CellCode c) {

@@ -10,6 +10,8 @@ namespace marevold {
 void PlaceFleetAtRandom(Game& game, Side side);
 
 // The computer's placement onto ComputerField / ComputerObjects.
-inline void PlaceComputerFleet(Game& game) { PlaceFleetAtRandom(game, Side::Computer); }
+inline void PlaceComputerFleet(Game& game) {
+    PlaceFleetAtRandom(game, Side::Computer);
+}
 
 }  // namespace marevold

@@ -20,7 +20,7 @@ struct InfoLabels {
 enum class LabelStrip { Column, Row };
 
 class Frontend {
-public:
+  public:
     virtual ~Frontend() = default;
 
     // The status line.

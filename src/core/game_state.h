@@ -17,7 +17,9 @@ namespace marevold {
 struct Field {
     std::array<CellCode, kFieldSize * kFieldSize> Cells{};
 
-    CellCode& At(int column, int row) { return Cells[static_cast<size_t>(FieldIndex(column, row))]; }
+    CellCode& At(int column, int row) {
+        return Cells[static_cast<size_t>(FieldIndex(column, row))];
+    }
     CellCode At(int column, int row) const {
         return Cells[static_cast<size_t>(FieldIndex(column, row))];
     }

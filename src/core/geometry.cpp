@@ -7,8 +7,8 @@ namespace marevold {
 namespace {
 const std::array<std::string, kFieldSize> kLetters = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З",
                                                       "И", "К", "Л", "М", "Н", "О", "П"};
-const std::array<std::string, kFieldSize> kLowerLetters = {
-    "а", "б", "в", "г", "д", "е", "ж", "з", "и", "к", "л", "м", "н", "о", "п"};
+const std::array<std::string, kFieldSize> kLowerLetters = {"а", "б", "в", "г", "д", "е", "ж", "з",
+                                                           "и", "к", "л", "м", "н", "о", "п"};
 }  // namespace
 
 const std::string& ColumnLetter(int column) {
@@ -16,7 +16,9 @@ const std::string& ColumnLetter(int column) {
     return column >= 0 && column < kFieldSize ? kLetters[static_cast<size_t>(column)] : kNone;
 }
 
-std::string SquareName(int column, int row) { return ColumnLetter(column) + std::to_string(row + 1); }
+std::string SquareName(int column, int row) {
+    return ColumnLetter(column) + std::to_string(row + 1);
+}
 
 std::string BlockText(int column, int row) {
     if (!InField(column, row)) return "??";

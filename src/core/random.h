@@ -8,7 +8,7 @@
 namespace marevold {
 
 class GameRandom {
-public:
+  public:
     explicit GameRandom(std::uint32_t seed) : seed_(seed), engine_(seed) {}
 
     // A uniform integer 0..n-1; 0 when n < 1.
@@ -19,7 +19,7 @@ public:
         engine_.seed(seed);
     }
 
-private:
+  private:
     std::uint32_t seed_;
     std::mt19937 engine_;
 };

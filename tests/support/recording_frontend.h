@@ -16,7 +16,7 @@ struct DrawEvent {
 };
 
 class RecordingFrontend : public Frontend {
-public:
+  public:
     // Every call as one line, in order: "status: ...", "draw 2 3 4 10", "wave 5", "wait 0.5",
     // "info: ...", "error: ...", "log: ...", "log-restart", "labels", "enable 1 0", "marker 2",
     // "lit 1 column 3 1", "block 1 07", "reset-sounds", "project-dialog", "new-game".
@@ -53,7 +53,9 @@ public:
     void SetFieldEnabled(Side side, bool enabled) override {
         Events.push_back("enable " + std::to_string(int(side)) + (enabled ? " 1" : " 0"));
     }
-    void SetTurnMarker(Side side) override { Events.push_back("marker " + std::to_string(int(side))); }
+    void SetTurnMarker(Side side) override {
+        Events.push_back("marker " + std::to_string(int(side)));
+    }
     void PlayWave(int n) override {
         Waves.push_back(n);
         Events.push_back("wave " + std::to_string(n));
@@ -67,7 +69,9 @@ public:
         Infos.emplace_back(text);
         Events.push_back("info: " + std::string(text));
     }
-    void ShowError(std::string_view text) override { Events.push_back("error: " + std::string(text)); }
+    void ShowError(std::string_view text) override {
+        Events.push_back("error: " + std::string(text));
+    }
     void LogLineWritten(std::string_view line) override {
         LogLines.emplace_back(line);
         Events.push_back("log: " + std::string(line));

@@ -9,9 +9,8 @@
 namespace marevold::testing {
 
 inline bool IsTimeStampPart(std::string_view part) {
-    const bool clean = std::none_of(part.begin(), part.end(), [](char c) {
-        return c == ']' || c == '\r' || c == '\n';
-    });
+    const bool clean = std::none_of(part.begin(), part.end(),
+                                    [](char c) { return c == ']' || c == '\r' || c == '\n'; });
     const bool digit = std::any_of(part.begin(), part.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
     });
