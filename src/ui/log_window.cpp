@@ -78,6 +78,14 @@ void LogWindow::moveEvent(QMoveEvent* event) {
     emit Moved();
 }
 
+void LogWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) {
+        emit HelpRequested();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
 bool LogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {

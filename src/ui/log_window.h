@@ -28,11 +28,14 @@ class LogWindow : public QWidget {
     void Moved();
     // Space: the main window comes to the front.
     void SpaceTyped();
+    // F1 released: the help on the game log, when the help file is there.
+    void HelpRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

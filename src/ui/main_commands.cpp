@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <map>
 
-#include "settings/option_handlers.h"
 #include "core/game_log.h"
 #include "core/new_game.h"
+#include "settings/option_handlers.h"
 #include "ui/info_panel.h"
 #include "ui/log_window.h"
 #include "ui/main_window.h"
@@ -195,10 +195,10 @@ void MainWindow::NewGame() {
         if (logWasShown) ToggleLogWindow();
         hide();
         InitNewGame(game_, false);
-        frontend_.ResetSoundEffects();
-        frontend_.PlayWave(0);
         ApplyViewSwitches();
         SyncSetupMenu();
+        frontend_.ResetSoundEffects();
+        frontend_.PlayWave(0);
         show();
         if (logWasShown && logWindow_ && !logWindowShown_) {
             logWindow_->show();
@@ -294,13 +294,24 @@ void MainWindow::Rules() {
     OpenHelpFile(QStringLiteral("mrvd_rules"), QStringLiteral("p1"));
 }
 
+bool MainWindow::DataFileExists(const QString& name) {
+    return QFileInfo::exists(QString::fromStdString(game_.DataFile(name.toStdString()).string()));
+}
+
 void MainWindow::OpenHelpFile(const QString& name, const QString& topic) {
-    const auto present = [this, &name](const char* extension) {
-        return QFileInfo::exists(
-            QString::fromStdString(game_.DataFile((name + extension).toStdString()).string()));
-    };
-    if (!present(".hlp") && !present(".rtf")) return;
-    if (helpViewer_) helpViewer_(name, topic);
+    if (!helpViewer_) return;
+    if (DataFileExists(name + QStringLiteral(".hlp"))) {
+        helpViewer_(name + QStringLiteral(".hlp"), topic);
+    } else if (DataFileExists(name + QStringLiteral(".rtf"))) {
+        helpViewer_(name + QStringLiteral(".rtf"), QString());
+    }
+}
+
+// The windows of the game open the help at their own page, and only the help file proper has
+// pages: without it F1 stays silent there.
+void MainWindow::OpenDialogHelp(const QString& topic) {
+    const QString file = QStringLiteral("mrvd_help.hlp");
+    if (helpViewer_ && DataFileExists(file)) helpViewer_(file, topic);
 }
 
 // The hidden reveal mode listens here once it is part of the program.

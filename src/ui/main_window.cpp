@@ -86,12 +86,12 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
 
     RunHandler([this] { InitNewGame(game_, true); });
     images_.ApplyStartUpScheme(game_.Settings.Colours);
-    // The program greets the player once it stands.
-    frontend_.ResetSoundEffects();
-    frontend_.PlayWave(0);
     ApplyViewSwitches();
     SyncSetupMenu();
     ApplyHints();
+    // The program greets the player once it stands.
+    frontend_.ResetSoundEffects();
+    frontend_.PlayWave(0);
 }
 
 MainWindow::~MainWindow() {
@@ -105,12 +105,16 @@ void MainWindow::CreateSecondaryWindows() {
         if (logWindow_) logWindow_->setEnabled(true);
         RunHandler([this] { ProjectDialogClosed(game_); });
     });
+    connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,
+            [this] { OpenDialogHelp(QStringLiteral("p24")); });
     logWindow_ = std::make_unique<LogWindow>(game_.DataFile("mrvd.log"));
     logWindow_->setWindowIcon(ProgramIcon());
     connect(logWindow_.get(), &LogWindow::ClosedByPlayer, this, [this] {
         if (!closing_) logWindowShown_ = false;
     });
     connect(logWindow_.get(), &LogWindow::Moved, this, [this] { SnapLogWindow(); });
+    connect(logWindow_.get(), &LogWindow::HelpRequested, this,
+            [this] { OpenDialogHelp(QStringLiteral("p17")); });
     connect(logWindow_.get(), &LogWindow::SpaceTyped, this, [this] {
         raise();
         activateWindow();

@@ -113,7 +113,8 @@ class MainWindow : public QMainWindow {
     void RunCommand(Command command);
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
-    // Where the help commands hand a present help file and its topic; unset, they do nothing.
+    // Where the help commands hand the help file they found ("mrvd_help.hlp" with a topic, or
+    // the plain "mrvd_help.rtf" with none); unset, they do nothing.
     void SetHelpViewer(std::function<void(const QString& file, const QString& topic)> viewer) {
         helpViewer_ = std::move(viewer);
     }
@@ -147,6 +148,8 @@ class MainWindow : public QMainWindow {
     void FollowMainWindow();
     void AfterBusy();
     void OpenHelpFile(const QString& name, const QString& topic);
+    void OpenDialogHelp(const QString& topic);
+    bool DataFileExists(const QString& name);
     void UpdateFieldEnabling(Side side);
     int ClientHeight() const;
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -161,6 +162,14 @@ void ProjectDialog::reject() {
 void ProjectDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     reject();
+}
+
+void ProjectDialog::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) {
+        emit HelpRequested();
+        return;
+    }
+    QDialog::keyReleaseEvent(event);
 }
 
 void ProjectDialog::hideEvent(QHideEvent* event) {

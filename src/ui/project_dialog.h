@@ -48,10 +48,13 @@ class ProjectDialog : public QDialog {
   signals:
     // The dialog has gone (either way) and its place is stored.
     void Closed();
+    // F1 released: the help on ship projects, when the help file is there.
+    void HelpRequested();
 
   protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void StepModificationBy(int step);

@@ -321,6 +321,52 @@ class MainWindowTest : public QObject {
         QCOMPARE(IniInteger(fixture, "ProektForm", "Left", -1), 70);
         QCOMPARE(IniInteger(fixture, "ProektForm", "Top", -1), 80);
     }
+
+    void HelpOpensTheFileThatIsThereAtThePageOfTheMoment() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        Game& game = window.CurrentGame();
+        QStringList opened;
+        window.SetHelpViewer([&opened](const QString& file, const QString& topic) {
+            opened << (topic.isEmpty() ? file : file + ' ' + topic);
+        });
+        const auto place = [&fixture](const char* name) {
+            QFile file(fixture.DataFile(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        window.Action(Command::Help).trigger();
+        window.Action(Command::Rules).trigger();
+        QTest::keyRelease(window.GameLogWindow(), Qt::Key_F1);
+        QCOMPARE(opened, QStringList());
+
+        // The plain texts are read as they are; the windows want pages, which they lack.
+        place("mrvd_help.rtf");
+        place("mrvd_rules.rtf");
+        window.Action(Command::Help).trigger();
+        window.Action(Command::Rules).trigger();
+        QTest::keyRelease(window.GameLogWindow(), Qt::Key_F1);
+        QTest::keyRelease(window.ProjectWindow(), Qt::Key_F1);
+        QCOMPARE(opened, QStringList({"mrvd_help.rtf", "mrvd_rules.rtf"}));
+
+        opened.clear();
+        place("mrvd_help.hlp");
+        place("mrvd_rules.hlp");
+        const std::array<std::pair<int, const char*>, 6> kPages = {
+            {{1, "p24"}, {2, "p26"}, {3, "p27"}, {4, "p28"}, {5, "p28"}, {10, "p1"}}};
+        QStringList expected;
+        for (const auto& [phase, page] : kPages) {
+            game.State.GamePhase = static_cast<std::uint8_t>(phase);
+            window.Action(Command::Help).trigger();
+            expected << QStringLiteral("mrvd_help.hlp ") + QString::fromUtf8(page);
+        }
+        window.Action(Command::Rules).trigger();
+        QTest::keyRelease(window.GameLogWindow(), Qt::Key_F1);
+        QTest::keyRelease(window.ProjectWindow(), Qt::Key_F1);
+        expected << "mrvd_rules.hlp p1"
+                 << "mrvd_help.hlp p17"
+                 << "mrvd_help.hlp p24";
+        QCOMPARE(opened, expected);
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
