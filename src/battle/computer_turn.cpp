@@ -7,6 +7,7 @@
 #include "ai/target_selection.h"
 #include "battle/battle_support.h"
 #include "battle/effects.h"
+#include "battle/shot_outcome.h"
 #include "core/field_view.h"
 #include "core/game_log.h"
 #include "core/messages.h"
@@ -25,8 +26,6 @@ constexpr std::array<ShotRule, 6> kComputerShotRules = {{
     {kWholeMine, kWoundedMine, 8, 54, true},
     {kWholeRadar, kWoundedRadar, 8, 55, true},
 }};
-
-constexpr int kWaveCrossHit = 7;
 
 constexpr int kMessageComputerThinking = 25;
 constexpr int kMessageCrossWounded = 29;
@@ -50,13 +49,16 @@ constexpr int kMessageCrossWoundedInSalvo = 58;
 constexpr int kMessagePlayerWon = 60;
 constexpr int kMessageRadarAnswered = 61;
 
-constexpr size_t kCrashListLength = 50;
-
-// What one shot of the computer has produced so far.
-struct ComputerShotReport {
-    int Message = 0;
-    std::string MineList;
-    std::string DestroyedByCrash;
+constexpr ShooterRules kComputerRules = {
+    .Rules = kComputerShotRules,
+    .MoveRecord = "Ход компьютера: ",
+    .ShipKilled = kMessageShipKilled,
+    .CrossWounded = kMessageCrossWounded,
+    .CrossWoundedInSalvo = kMessageCrossWoundedInSalvo,
+    .CrossKilled = kMessageCrossKilled,
+    .BomberEffect = kMessageBomberEffect,
+    .CarrierKilled = kMessageCarrierKilled,
+    .PlaneCrashed = kMessagePlaneCrashed,
 };
 
 const ShotRule* FindRule(CellCode code) {
@@ -75,47 +77,18 @@ void LogChosenBlock(Game& game, Square corner) {
     LogEvent(game, "Компьютер выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
 }
 
-// The player's carrier is down: its last plane crashes into the computer's field. Returns
-// false when that ended the game.
-bool CrashOnComputer(Game& game, ComputerShotReport& report) {
-    GameState& state = game.State;
-    SettleField(game, Side::Player);
-    ShowMessageCode(game, kMessageCarrierKilled);
-    PauseWait(game);
-    if (state.PlayerRemaining == 0) {
-        FinishGame(game, Side::Computer);
-        return false;
-    }
-    const int column = game.Random(kFieldSize);
-    const int row = game.Random(kFieldSize);
-    const Square square{column, row};
-    ShowBlockNumber(game, Side::Computer, square);
-    MoveHover(game, Side::Computer, square);
-    game.SetTurnMarker(Side::Computer);
-    PlaneAnimation(game, Side::Computer, column, row);
-    PlaneCrash(game, Side::Computer, column, row);
-
-    const int destroyed = CountNewlyDestroyed(game, Side::Computer);
-    report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
-    Lose(game, Side::Computer, destroyed);
-    RadarRecheck(game, Side::Computer);
-    DotsPass(game, Side::Computer);
-    RedrawField(game, Side::Computer, false);
-    RefreshFieldInfo(game);
-    if (state.ComputerRemaining == 0) {
-        ShowMessageCode(game, kMessagePlaneCrashed);
-        PauseWait(game);
-        FinishGame(game, Side::Player);
-        return false;
-    }
+// The player's carrier is down: its last plane crashes into the computer's field, after which
+// the marker goes back to the player's field the computer fires at. Returns false when that
+// ended the game.
+bool CrashOnComputer(Game& game, ShotReport& report) {
+    if (!CrashPlane(game, Side::Computer, kComputerRules, report)) return false;
     game.SetTurnMarker(Side::Player);
-    report.Message = kMessagePlaneCrashed;
     return true;
 }
 
 // The player's base is down: the computer destroys a block of the player's field. Returns false
 // when the game ended first.
-bool StrikeOnPlayer(Game& game, ComputerShotReport& report) {
+bool StrikeOnPlayer(Game& game, ShotReport& report) {
     SettleField(game, Side::Player, false);
     if (game.State.PlayerRemaining == 0) {
         ComputerWinsWith(game, kMessageBaseKilled);
@@ -132,22 +105,10 @@ bool StrikeOnPlayer(Game& game, ComputerShotReport& report) {
     return true;
 }
 
-bool HitPart(Game& game, Square square, bool effects, ComputerShotReport& report) {
-    GameState& state = game.State;
-    if (IsCrossSquare(game, Side::Player, square.Column, square.Row)) {
-        game.Ui().PlayWave(kWaveCrossHit);
-        FlashSquare(game, square.Column, square.Row, Side::Player);
-        CheckCrossCentre(game, Side::Player);
-        if (state.PlayerCrossAlive == 1) {
-            report.Message = effects ? kMessageCrossWounded : kMessageCrossWoundedInSalvo;
-            if (state.ComputerExtraShots == 0) state.TurnSide = 1;
-        } else {
-            report.Message = kMessageCrossKilled;
-            state.TurnSide = 2;
-        }
-    } else {
-        game.Ui().PlayWave(FindRule(kWhole)->Wave);
-    }
+// A hit on a part of a ship, the cross, the carrier or the base: the player's base and carrier
+// take effect at once. Returns false when the game ended on the way.
+bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
+    HitCrossOrPart(game, Side::Computer, square, effects, kComputerRules, report);
     if (BaseKilledByShot(game, square.Column, square.Row, Side::Player)) {
         FlashSquare(game, square.Column, square.Row, Side::Player);
         report.Message = kMessageBaseKilled;
@@ -162,7 +123,7 @@ bool HitPart(Game& game, Square square, bool effects, ComputerShotReport& report
 }
 
 // The computer ran onto one of the player's mines. Returns false when the game ended.
-bool MineEffect(Game& game, ComputerShotReport& report) {
+bool MineEffect(Game& game, ShotReport& report) {
     if (MineFails(game)) {
         report.Message = kMessageMineFailed;
         return true;
@@ -191,7 +152,7 @@ bool MineEffect(Game& game, ComputerShotReport& report) {
 }
 
 // The computer destroyed the player's anti-radar and looks into a block of the player's field.
-bool RadarEffect(Game& game, ComputerShotReport& report) {
+bool RadarEffect(Game& game, ShotReport& report) {
     SettleField(game, Side::Player, false);
     if (game.State.PlayerRemaining == 0) {
         ComputerWinsWith(game, kMessageRadarKilled);
@@ -207,43 +168,16 @@ bool RadarEffect(Game& game, ComputerShotReport& report) {
 
 // One shot of the computer at a target square. Returns false when the game ended.
 bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
-    GameState& state = game.State;
-    CellCode& cell = state.PlayerField.At(square);
-    const CellCode code = cell;
-
-    state.ComputerMoves = static_cast<std::uint8_t>(state.ComputerMoves + 1);
-    RefreshFieldInfo(game);
-    LogEvent(game, "Ход компьютера: " + SquareName(square) + " [" +
-                       BlockText(square.Column, square.Row) + "].");
-    if (state.ComputerExtraShots > 1) {
-        state.ComputerExtraShots = static_cast<std::uint8_t>(state.ComputerExtraShots - 1);
-        state.TurnSide = 2;
-    }
-    if (IsWholeCode(code) && state.ComputerExtraShots == 0 && state.PlayerExtraShots == 0)
-        state.TurnSide = 2;
-
-    const bool effects = EffectsAllowed(game, Side::Computer);
-    ComputerShotReport report;
-    report.Message = rule.Message;
-    if (rule.FlashFirst) {
-        game.Ui().PlayWave(rule.Wave);
-        FlashSquare(game, square.Column, square.Row, Side::Player);
-        cell = rule.NewCode;
-    } else {
-        cell = rule.NewCode;
-        if (code != kWhole) game.Ui().PlayWave(rule.Wave);
-    }
+    ShotReport report;
+    const bool effects = BeginShot(game, Side::Computer, square, rule, kComputerRules, report);
 
     bool goOn = true;
-    switch (code) {
+    switch (rule.Code) {
         case kWhole:
             goOn = HitPart(game, square, effects, report);
             break;
         case kWholeBomber:
-            if (effects) {
-                report.MineList = DestroyMinesOf(game, Side::Player);
-                report.Message = kMessageBomberEffect;
-            }
+            if (effects) BomberEffect(game, Side::Computer, kComputerRules, report);
             break;
         case kWholeMine:
             if (effects) goOn = MineEffect(game, report);
@@ -256,20 +190,13 @@ bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
     }
     if (!goOn) return false;
 
-    const int destroyed = SettleField(game, Side::Player);
-    if (destroyed == 1 && report.Message == FindRule(kWhole)->Message)
-        report.Message = kMessageShipKilled;
-    if (state.PlayerRemaining == 0) {
+    SettleShot(game, Side::Computer, kComputerRules, report);
+    if (game.State.PlayerRemaining == 0) {
         ComputerWinsWith(
             game, report.Message == kMessageBomberEffect ? kMessageBomberKilled : report.Message);
         return false;
     }
-    ShowMessageCode(game, report.Message);
-    PauseWait(game);
-    if (report.Message == kMessageBomberEffect)
-        LogEvent(game, "Информация. Расположение уничтоженных мин: " + report.MineList);
-    if (report.Message == kMessagePlaneCrashed)
-        LogEvent(game, CrashLogText(game, report.DestroyedByCrash));
+    ReportShot(game, kComputerRules, report);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "battle/battle_support.h"
 #include "battle/computer_turn.h"
 #include "battle/effects.h"
+#include "battle/shot_outcome.h"
 #include "core/field_view.h"
 #include "core/messages.h"
 #include "core/ocean_land.h"
@@ -40,7 +41,6 @@ constexpr std::array<MessageSwap, 5> kWinningMessages = {{
     {20, 51},
 }};
 
-constexpr int kWaveCrossHit = 7;
 constexpr int kWaveAreaChanged = 9;
 constexpr int kWaveAreaChosen = 10;
 
@@ -63,13 +63,17 @@ constexpr int kMessageCrossWoundedInSalvo = 57;
 constexpr int kBlinks = 3;
 constexpr double kBlankTime = 0.5;
 constexpr double kAnswerTime = 1.0;
-constexpr size_t kCrashListLength = 50;
 
-// What one shot of the player has produced so far.
-struct PlayerShotReport {
-    int Message = 0;
-    std::string MineList;
-    std::string DestroyedByCrash;
+constexpr ShooterRules kPlayerRules = {
+    .Rules = kPlayerShotRules,
+    .MoveRecord = "Ход игрока: ",
+    .ShipKilled = kMessageShipKilled,
+    .CrossWounded = kMessageCrossWounded,
+    .CrossWoundedInSalvo = kMessageCrossWoundedInSalvo,
+    .CrossKilled = kMessageCrossKilled,
+    .BomberEffect = kMessageBomberEffect,
+    .CarrierKilled = kMessageCarrierKilled,
+    .PlaneCrashed = kMessagePlaneCrashed,
 };
 
 const ShotRule* FindRule(CellCode code) {
@@ -97,62 +101,12 @@ Square ChosenArea(Game& game, Square clicked) {
     return corner;
 }
 
-// The computer's carrier is down: its last plane crashes into the player's field. Returns
-// false when that ended the game.
-bool CrashOnPlayer(Game& game, PlayerShotReport& report) {
+// A hit on a part of a ship, the cross, the carrier or the base: the computer's base leaves the
+// player a block to destroy, its carrier's last plane crashes at once. Returns false when the
+// game ended on the way.
+bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
-    SettleField(game, Side::Computer);
-    ShowMessageCode(game, kMessageCarrierKilled);
-    PauseWait(game);
-    if (state.ComputerRemaining == 0) {
-        FinishGame(game, Side::Player);
-        return false;
-    }
-    const int column = game.Random(kFieldSize);
-    const int row = game.Random(kFieldSize);
-    const Square square{column, row};
-    ShowBlockNumber(game, Side::Player, square);
-    MoveHover(game, Side::Player, square);
-    game.SetTurnMarker(Side::Player);
-    PlaneAnimation(game, Side::Player, column, row);
-    PlaneCrash(game, Side::Player, column, row);
-
-    const int destroyed = CountNewlyDestroyed(game, Side::Player);
-    report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
-    Lose(game, Side::Player, destroyed);
-    RadarRecheck(game, Side::Player);
-    DotsPass(game, Side::Player);
-    RedrawField(game, Side::Player, false);
-    RefreshFieldInfo(game);
-    if (state.PlayerRemaining == 0) {
-        ShowMessageCode(game, kMessagePlaneCrashed);
-        PauseWait(game);
-        FinishGame(game, Side::Computer);
-        return false;
-    }
-    report.Message = kMessagePlaneCrashed;
-    return true;
-}
-
-// A hit on a part of a ship, the cross, the carrier or the base. Returns false when the game
-// ended on the way.
-bool HitPart(Game& game, Square square, bool effects, PlayerShotReport& report) {
-    GameState& state = game.State;
-    if (IsCrossSquare(game, Side::Computer, square.Column, square.Row)) {
-        game.Ui().PlayWave(kWaveCrossHit);
-        FlashSquare(game, square.Column, square.Row, Side::Computer);
-        CheckCrossCentre(game, Side::Computer);
-        if (state.ComputerCrossAlive == 1) {
-            // A wounded cross hands the turn to its owner, unless a salvo is still running.
-            report.Message = effects ? kMessageCrossWounded : kMessageCrossWoundedInSalvo;
-            if (state.PlayerExtraShots == 0) state.TurnSide = 2;
-        } else {
-            report.Message = kMessageCrossKilled;
-            state.TurnSide = 1;
-        }
-    } else {
-        game.Ui().PlayWave(FindRule(kWhole)->Wave);
-    }
+    HitCrossOrPart(game, Side::Player, square, effects, kPlayerRules, report);
     if (BaseKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
         report.Message = kMessageBaseKilled;
@@ -165,12 +119,12 @@ bool HitPart(Game& game, Square square, bool effects, PlayerShotReport& report) 
     if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
         report.Message = kMessageCarrierKilled;
-        if (effects) return CrashOnPlayer(game, report);
+        if (effects) return CrashPlane(game, Side::Player, kPlayerRules, report);
     }
     return true;
 }
 
-void MineEffect(Game& game, PlayerShotReport& report) {
+void MineEffect(Game& game, ShotReport& report) {
     if (MineFails(game)) {
         report.Message = kMessageMineFailed;
     } else if (!HasShipToGiveUp(game, Side::Player)) {
@@ -187,24 +141,11 @@ void MineEffect(Game& game, PlayerShotReport& report) {
 
 // The end of every shot: count, report, and either go on or finish the game. Returns false
 // when the handling of the click ends here.
-bool ConcludeShot(Game& game, PlayerShotReport& report) {
+bool ConcludeShot(Game& game, ShotReport& report) {
     GameState& state = game.State;
-    const int destroyed = CountNewlyDestroyed(game, Side::Computer);
-    if (destroyed == 1 && report.Message == FindRule(kWhole)->Message)
-        report.Message = kMessageShipKilled;
-    Lose(game, Side::Computer, destroyed);
-    RadarRecheck(game, Side::Computer);
-    DotsPass(game, Side::Computer);
-    RedrawField(game, Side::Computer, false);
-    RefreshFieldInfo(game);
-
+    SettleShot(game, Side::Player, kPlayerRules, report);
     if (state.ComputerRemaining > 0) {
-        ShowMessageCode(game, report.Message);
-        PauseWait(game);
-        if (report.Message == kMessageBomberEffect)
-            LogEvent(game, "Информация. Расположение уничтоженных мин: " + report.MineList);
-        if (report.Message == kMessagePlaneCrashed)
-            LogEvent(game, CrashLogText(game, report.DestroyedByCrash));
+        ReportShot(game, kPlayerRules, report);
         state.ComputerExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
         if (state.GamePhase == kPhaseRadarChoice || state.GamePhase == kPhaseStrikeChoice) {
             game.SetFieldEnabled(Side::Computer, true);
@@ -234,47 +175,22 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
     }
     const Square square = *pointed;
     state.PlayerLastShot = SquareInts{square.Column, square.Row};
-    CellCode& cell = state.ComputerField.At(square);
-    const CellCode code = cell;
-    const ShotRule* rule = FindRule(code);
+    const ShotRule* rule = FindRule(state.ComputerField.At(square));
     if (rule == nullptr) {
         // A square that has been shot already: the player simply shoots again.
         state.TurnSide = 1;
         return true;
     }
 
-    state.PlayerMoves = static_cast<std::uint8_t>(state.PlayerMoves + 1);
-    RefreshFieldInfo(game);
-    LogEvent(game, "Ход игрока: " + SquareName(square) + " [" +
-                       BlockText(square.Column, square.Row) + "].");
-    if (state.PlayerExtraShots > 1) {
-        state.TurnSide = 1;
-        state.PlayerExtraShots = static_cast<std::uint8_t>(state.PlayerExtraShots - 1);
-    }
-    if (IsWholeCode(code) && state.PlayerExtraShots == 0 && state.ComputerExtraShots == 0)
-        state.TurnSide = 1;
+    ShotReport report;
+    const bool effects = BeginShot(game, Side::Player, square, *rule, kPlayerRules, report);
 
-    const bool effects = EffectsAllowed(game, Side::Player);
-    PlayerShotReport report;
-    report.Message = rule->Message;
-    if (rule->FlashFirst) {
-        game.Ui().PlayWave(rule->Wave);
-        FlashSquare(game, square.Column, square.Row, Side::Computer);
-        cell = rule->NewCode;
-    } else {
-        cell = rule->NewCode;
-        if (code != kWhole) game.Ui().PlayWave(rule->Wave);
-    }
-
-    switch (code) {
+    switch (rule->Code) {
         case kWhole:
             if (!HitPart(game, square, effects, report)) return false;
             break;
         case kWholeBomber:
-            if (effects) {
-                report.MineList = DestroyMinesOf(game, Side::Computer);
-                report.Message = kMessageBomberEffect;
-            }
+            if (effects) BomberEffect(game, Side::Player, kPlayerRules, report);
             break;
         case kWholeMine:
             if (effects) MineEffect(game, report);

@@ -1,0 +1,142 @@
+#include "battle/shot_outcome.h"
+
+#include <cstdint>
+
+#include "ai/field_info.h"
+#include "battle/effects.h"
+#include "core/field_view.h"
+#include "core/messages.h"
+#include "core/ocean_land.h"
+
+namespace marevold {
+
+namespace {
+
+constexpr int kWaveCrossHit = 7;
+constexpr size_t kCrashListLength = 50;
+
+std::uint8_t& MovesOf(GameState& state, Side side) {
+    return side == Side::Player ? state.PlayerMoves : state.ComputerMoves;
+}
+
+std::uint8_t& ExtraShotsOf(GameState& state, Side side) {
+    return side == Side::Player ? state.PlayerExtraShots : state.ComputerExtraShots;
+}
+
+// TurnSide names the side to fire next: 1 the player, 2 the computer.
+std::uint8_t TurnOf(Side side) {
+    return static_cast<std::uint8_t>(side);
+}
+
+const ShotRule& PartRule(const ShooterRules& sideRules) {
+    return *FindShotRule(sideRules.Rules, kWhole);
+}
+
+}  // namespace
+
+bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule,
+               const ShooterRules& sideRules, ShotReport& report) {
+    GameState& state = game.State;
+    const Side target = Opponent(shooter);
+    std::uint8_t& moves = MovesOf(state, shooter);
+    moves = static_cast<std::uint8_t>(moves + 1);
+    RefreshFieldInfo(game);
+    LogEvent(game, std::string(sideRules.MoveRecord) + SquareName(square) + " [" +
+                       BlockText(square.Column, square.Row) + "].");
+    // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
+    std::uint8_t& extraShots = ExtraShotsOf(state, shooter);
+    if (extraShots > 1) {
+        extraShots = static_cast<std::uint8_t>(extraShots - 1);
+        state.TurnSide = TurnOf(shooter);
+    }
+    if (IsWholeCode(rule.Code) && extraShots == 0 && ExtraShotsOf(state, target) == 0)
+        state.TurnSide = TurnOf(shooter);
+
+    const bool effects = EffectsAllowed(game, shooter);
+    report.Message = rule.Message;
+    CellCode& cell = state.FieldOf(target).At(square);
+    if (rule.FlashFirst) {
+        game.Ui().PlayWave(rule.Wave);
+        FlashSquare(game, square.Column, square.Row, target);
+        cell = rule.NewCode;
+    } else {
+        cell = rule.NewCode;
+        // A plain part sounds once the cross has been looked at.
+        if (rule.Code != kWhole) game.Ui().PlayWave(rule.Wave);
+    }
+    return effects;
+}
+
+void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects,
+                    const ShooterRules& sideRules, ShotReport& report) {
+    GameState& state = game.State;
+    const Side target = Opponent(shooter);
+    if (!IsCrossSquare(game, target, square.Column, square.Row)) {
+        game.Ui().PlayWave(PartRule(sideRules).Wave);
+        return;
+    }
+    game.Ui().PlayWave(kWaveCrossHit);
+    FlashSquare(game, square.Column, square.Row, target);
+    CheckCrossCentre(game, target);
+    if (state.CrossAliveOf(target) == 1) {
+        // A wounded cross hands the turn to its owner, unless a salvo is still running.
+        report.Message = effects ? sideRules.CrossWounded : sideRules.CrossWoundedInSalvo;
+        if (ExtraShotsOf(state, shooter) == 0) state.TurnSide = TurnOf(target);
+    } else {
+        report.Message = sideRules.CrossKilled;
+        state.TurnSide = TurnOf(shooter);
+    }
+}
+
+void BomberEffect(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+    report.MineList = DestroyMinesOf(game, Opponent(shooter));
+    report.Message = sideRules.BomberEffect;
+}
+
+bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+    GameState& state = game.State;
+    const Side target = Opponent(shooter);
+    SettleField(game, target);
+    ShowMessageCode(game, sideRules.CarrierKilled);
+    PauseWait(game);
+    if (state.RemainingOf(target) == 0) {
+        FinishGame(game, shooter);
+        return false;
+    }
+    const int column = game.Random(kFieldSize);
+    const int row = game.Random(kFieldSize);
+    const Square square{column, row};
+    ShowBlockNumber(game, shooter, square);
+    MoveHover(game, shooter, square);
+    game.SetTurnMarker(shooter);
+    PlaneAnimation(game, shooter, column, row);
+    PlaneCrash(game, shooter, column, row);
+
+    SettleField(game, shooter);
+    report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
+    if (state.RemainingOf(shooter) == 0) {
+        ShowMessageCode(game, sideRules.PlaneCrashed);
+        PauseWait(game);
+        FinishGame(game, target);
+        return false;
+    }
+    report.Message = sideRules.PlaneCrashed;
+    return true;
+}
+
+void SettleShot(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+    const int destroyed = SettleField(game, Opponent(shooter));
+    if (destroyed == 1 && report.Message == PartRule(sideRules).Message)
+        report.Message = sideRules.ShipKilled;
+}
+
+void ReportShot(Game& game, const ShooterRules& sideRules, const ShotReport& report) {
+    ShowMessageCode(game, report.Message);
+    PauseWait(game);
+    if (report.Message == sideRules.BomberEffect)
+        LogEvent(game, "Информация. Расположение уничтоженных мин: " + report.MineList);
+    if (report.Message == sideRules.PlaneCrashed)
+        LogEvent(game, CrashLogText(game, report.DestroyedByCrash));
+}
+
+}  // namespace marevold
