@@ -1,28 +1,13 @@
 #include "cli/command_line.h"
 
-#include <charconv>
 #include <functional>
 
 #include "cli/text_lines.h"
+#include "cli/value_parsing.h"
 
 namespace marevold {
 
 namespace {
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> ParseSwitch(std::string_view text) {
-    if (text == "on") return true;
-    if (text == "off") return false;
-    return std::nullopt;
-}
 
 // An option with a value: it takes the value, or says why it cannot.
 struct ValueOption {

@@ -1,7 +1,6 @@
 #include "cli/command_session.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "ai/field_info.h"
 #include "battle/player_placement.h"
@@ -9,6 +8,7 @@
 #include "cli/option_commands.h"
 #include "cli/state_report.h"
 #include "cli/text_lines.h"
+#include "cli/value_parsing.h"
 #include "core/computer_placement.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
@@ -37,14 +37,6 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 
 std::string Quoted(std::string_view word) {
     return "\"" + EchoSafe(word, kEchoLength) + "\"";
-}
-
-std::optional<int> ParseInteger(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -279,8 +271,8 @@ void CommandSession::Project(const Words& args) {
         Error("проект судна выбирается только при установке судов");
         return;
     }
-    const auto modification = ParseInteger(args[0]);
-    const auto rotation = ParseInteger(args[1]);
+    const auto modification = ParseNumber<int>(args[0]);
+    const auto rotation = ParseNumber<int>(args[1]);
     if (!modification || !rotation || *rotation % 90 != 0) {
         Error("формат команды: project МОДИФИКАЦИЯ ПОВОРОТ (поворот 0, 90, 180 или 270)");
         return;

@@ -1,29 +1,15 @@
 #include "cli/option_commands.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
+#include "cli/value_parsing.h"
 #include "core/game_log.h"
 #include "settings/option_handlers.h"
 
 namespace marevold {
 
 namespace {
-
-std::optional<int> ParseInt(std::string_view text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> ParseSwitch(std::string_view text) {
-    if (text == "on") return true;
-    if (text == "off") return false;
-    return std::nullopt;
-}
 
 // The six pause items of "&Длительность пауз"; a comma is taken as the decimal sign too.
 struct PauseItem {
@@ -53,7 +39,7 @@ struct OptionSpec {
 const std::array<OptionSpec, 8> kOptions = {{
     {"level",
      [](Game& game, std::string_view value) {
-         const auto level = ParseInt(value, 1, 3);
+         const auto level = ParseNumber(value, 1, 3);
          if (level) SelectIntelligenceLevel(game, *level);
          return level.has_value();
      }},
@@ -68,7 +54,7 @@ const std::array<OptionSpec, 8> kOptions = {{
      }},
     {"mine",
      [](Game& game, std::string_view value) {
-         const auto percent = ParseInt(value, 0, 100);
+         const auto percent = ParseNumber(value, 0, 100);
          if (percent) game.Settings.MineFailureProbability = static_cast<std::uint8_t>(*percent);
          return percent.has_value();
      }},
