@@ -3,32 +3,14 @@
 
 #include <filesystem>
 
+#include "bench_support.h"
 #include "core/computer_placement.h"
 
 namespace {
 
 using namespace marevold;
 
-// The placement reports nothing to the screen; this frontend only has to exist.
-class SilentFrontend : public Frontend {
-  public:
-    void ShowStatus(std::string_view) override {}
-    void DrawSquare(Side, int, int, CellCode) override {}
-    void SetLabelLit(Side, LabelStrip, int, bool) override {}
-    void ShowBlockNumber(Side, std::string_view) override {}
-    void SetFieldEnabled(Side, bool) override {}
-    void SetTurnMarker(Side) override {}
-    void PlayWave(int) override {}
-    void ResetSoundEffects() override {}
-    void Wait(double) override {}
-    void ShowInfo(std::string_view) override {}
-    void ShowError(std::string_view) override {}
-    void LogLineWritten(std::string_view) override {}
-    void LogRestarted() override {}
-    void SetInfoLabels(const InfoLabels&) override {}
-    void OpenProjectDialog() override {}
-    void RequestNewGame() override {}
-};
+using bench::SilentFrontend;
 
 void ComputerFleetPlacement(benchmark::State& state) {
     SilentFrontend frontend;
