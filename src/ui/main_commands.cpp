@@ -1,11 +1,13 @@
 // The menu, the toolbar and the commands of the main window.
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <map>
+#include <span>
 
 #include "core/game_log.h"
 #include "core/new_game.h"
@@ -48,6 +50,13 @@ bool Available(Command command) {
     }
 }
 
+// The level and the pause are one choice each among their items: the menu marks them as radio
+// items, one bullet per submenu.
+constexpr std::array kLevelItems = {Command::LevelWeak, Command::LevelMedium, Command::LevelStrong};
+constexpr std::array kPauseItems = {Command::Pause0, Command::PauseHalf, Command::Pause1,
+                                    Command::Pause2, Command::Pause3,    Command::Pause5};
+const std::array<std::span<const Command>, 2> kRadioGroups = {kLevelItems, kPauseItems};
+
 // The help topic for each phase of the game.
 QString HelpTopic(int phase) {
     static const std::map<int, QString> kTopics = {
@@ -88,6 +97,11 @@ void MainWindow::BuildMenus() {
         const Command command = item.Id;
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
         actions_[static_cast<size_t>(item.Id)] = action;
+    }
+    for (std::span<const Command> members : kRadioGroups) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (Command member : members) group->addAction(actions_[static_cast<size_t>(member)]);
     }
     // Silent until the sound device is part of the program.
     menus[Menu::Sound]->setEnabled(false);
@@ -237,9 +251,6 @@ void MainWindow::SyncSetupMenu() {
     Action(Command::LevelMedium).setChecked(settings.IntelligenceLevel == 2);
     Action(Command::LevelStrong).setChecked(settings.IntelligenceLevel == 3);
     const std::optional<int> pause = PauseItemIndex(settings.PauseLength);
-    constexpr std::array<Command, 6> kPauseItems = {Command::Pause0, Command::PauseHalf,
-                                                    Command::Pause1, Command::Pause2,
-                                                    Command::Pause3, Command::Pause5};
     for (size_t item = 0; item < kPauseItems.size(); ++item) {
         Action(kPauseItems[item]).setChecked(pause && *pause == static_cast<int>(item));
     }

@@ -2,6 +2,7 @@
 // fields, the stored view switches, the menu and toolbar, the log window, and that nothing
 // that would change the game breaks into a click that is being resolved.
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QLabel>
 #include <QToolBar>
@@ -199,6 +200,33 @@ class MainWindowTest : public QObject {
         QVERIFY(window.InfoBox(Side::Player).Label(1).toolTip().isEmpty());
         window.Action(Command::Hints).trigger();
         QVERIFY(!window.InfoBox(Side::Player).Label(1).toolTip().isEmpty());
+    }
+
+    void LevelAndPauseAreRadioItemsAndAnOddPauseMarksNone() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        const QList<QList<Command>> groups = {
+            {Command::LevelWeak, Command::LevelMedium, Command::LevelStrong},
+            {Command::Pause0, Command::PauseHalf, Command::Pause1, Command::Pause2, Command::Pause3,
+             Command::Pause5}};
+        for (const QList<Command>& members : groups) {
+            const QActionGroup* group = window.Action(members.front()).actionGroup();
+            QVERIFY(group != nullptr);
+            QVERIFY(group->isExclusive());
+            QCOMPARE(group->actions().size(), members.size());
+            for (Command member : members) QCOMPARE(window.Action(member).actionGroup(), group);
+        }
+        QCOMPARE(window.Action(Command::LevelWeak).actionGroup() ==
+                     window.Action(Command::Pause0).actionGroup(),
+                 false);
+
+        window.Action(Command::Pause5).trigger();
+        window.Action(Command::Pause5).trigger();  // choosing it again keeps it
+        QCOMPARE(window.CurrentGame().Settings.PauseLength, 5.0);
+        QVERIFY(window.Action(Command::Pause5).isChecked());
+        window.CurrentGame().Settings.PauseLength = 4.0;
+        window.NewGame();
+        for (Command member : groups[1]) QVERIFY(!window.Action(member).isChecked());
     }
 
     void TheLogWindowShowsTheLogAndFollowsIt() {
