@@ -28,37 +28,30 @@ constexpr std::array<ShotRule, 6> kComputerShotRules = {{
 }};
 
 constexpr int kMessageComputerThinking = 25;
-constexpr int kMessageCrossWounded = 29;
-constexpr int kMessageCrossKilled = 30;
-constexpr int kMessageBomberEffect = 31;
 constexpr int kMessageMineHit = 32;
 constexpr int kMessageRadarEffect = 33;
-constexpr int kMessageShipKilled = 34;
 constexpr int kMessageMineFailed = 35;
 constexpr int kMessageNoShipToGiveUp = 36;
 constexpr int kMessageBaseEffect = 37;
 constexpr int kMessageShipGivenUp = 40;
 constexpr int kMessageAreaStruck = 44;
-constexpr int kMessageCarrierKilled = 47;
-constexpr int kMessagePlaneCrashed = 48;
 constexpr int kMessageBomberKilled = 53;
 constexpr int kMessageMineKilled = 54;
 constexpr int kMessageRadarKilled = 55;
 constexpr int kMessageBaseKilled = 56;
-constexpr int kMessageCrossWoundedInSalvo = 58;
 constexpr int kMessagePlayerWon = 60;
 constexpr int kMessageRadarAnswered = 61;
 
 constexpr ShooterRules kComputerRules = {
     .Rules = kComputerShotRules,
     .MoveRecord = "Ход компьютера: ",
-    .ShipKilled = kMessageShipKilled,
-    .CrossWounded = kMessageCrossWounded,
-    .CrossWoundedInSalvo = kMessageCrossWoundedInSalvo,
-    .CrossKilled = kMessageCrossKilled,
-    .BomberEffect = kMessageBomberEffect,
-    .CarrierKilled = kMessageCarrierKilled,
-    .PlaneCrashed = kMessagePlaneCrashed,
+    .ShipKilled = 34,
+    .CrossWounded = 29,
+    .CrossWoundedInSalvo = 58,
+    .CrossKilled = 30,
+    .BomberEffect = 31,
+    .CarrierKilled = 47,
+    .PlaneCrashed = 48,
 };
 
 const ShotRule* FindRule(CellCode code) {
@@ -71,6 +64,20 @@ void ComputerWinsWith(Game& game, int message) {
     ShowMessageCode(game, message);
     PauseWait(game);
     FinishGame(game, Side::Computer);
+}
+
+// Before an effect of one of the player's special objects is carried out, the losses so far are
+// counted: the computer may have won already, and then it is told the object's own message.
+// Otherwise the effect is announced. Returns false when the game ended.
+bool AnnounceEffect(Game& game, int killedMessage, int effectMessage) {
+    SettleField(game, Side::Player, false);
+    if (game.State.PlayerRemaining == 0) {
+        ComputerWinsWith(game, killedMessage);
+        return false;
+    }
+    ShowMessageCode(game, effectMessage);
+    PauseWait(game);
+    return true;
 }
 
 void LogChosenBlock(Game& game, Square corner) {
@@ -89,13 +96,7 @@ bool CrashOnComputer(Game& game, ShotReport& report) {
 // The player's base is down: the computer destroys a block of the player's field. Returns false
 // when the game ended first.
 bool StrikeOnPlayer(Game& game, ShotReport& report) {
-    SettleField(game, Side::Player, false);
-    if (game.State.PlayerRemaining == 0) {
-        ComputerWinsWith(game, kMessageBaseKilled);
-        return false;
-    }
-    ShowMessageCode(game, kMessageBaseEffect);
-    PauseWait(game);
+    if (!AnnounceEffect(game, kMessageBaseKilled, kMessageBaseEffect)) return false;
     // The next count lists what the strike destroyed.
     game.Battle.ListDestroyedInArea = true;
     const Square corner = ComputerPicksStrikeArea(game);
@@ -116,7 +117,7 @@ bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     }
     if (CarrierKilledByShot(game, square.Column, square.Row, Side::Player)) {
         FlashSquare(game, square.Column, square.Row, Side::Player);
-        report.Message = kMessageCarrierKilled;
+        report.Message = kComputerRules.CarrierKilled;
         if (effects) return CrashOnComputer(game, report);
     }
     return true;
@@ -132,13 +133,7 @@ bool MineEffect(Game& game, ShotReport& report) {
         report.Message = kMessageNoShipToGiveUp;
         return true;
     }
-    SettleField(game, Side::Player, false);
-    if (game.State.PlayerRemaining == 0) {
-        ComputerWinsWith(game, kMessageMineKilled);
-        return false;
-    }
-    ShowMessageCode(game, kMessageMineHit);
-    PauseWait(game);
+    if (!AnnounceEffect(game, kMessageMineKilled, kMessageMineHit)) return false;
     game.SetTurnMarker(Side::Computer);
     ComputerGivesUpShip(game);
     if (game.State.GamePhase == kPhaseOver) {
@@ -153,13 +148,7 @@ bool MineEffect(Game& game, ShotReport& report) {
 
 // The computer destroyed the player's anti-radar and looks into a block of the player's field.
 bool RadarEffect(Game& game, ShotReport& report) {
-    SettleField(game, Side::Player, false);
-    if (game.State.PlayerRemaining == 0) {
-        ComputerWinsWith(game, kMessageRadarKilled);
-        return false;
-    }
-    ShowMessageCode(game, kMessageRadarEffect);
-    PauseWait(game);
+    if (!AnnounceEffect(game, kMessageRadarKilled, kMessageRadarEffect)) return false;
     ComputerPicksRadarArea(game);
     LogChosenBlock(game, game.State.ComputerRadarArea.ToSquare());
     report.Message = kMessageRadarAnswered;
@@ -192,8 +181,8 @@ bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
 
     SettleShot(game, Side::Computer, kComputerRules, report);
     if (game.State.PlayerRemaining == 0) {
-        ComputerWinsWith(
-            game, report.Message == kMessageBomberEffect ? kMessageBomberKilled : report.Message);
+        ComputerWinsWith(game, report.Message == kComputerRules.BomberEffect ? kMessageBomberKilled
+                                                                             : report.Message);
         return false;
     }
     ReportShot(game, kComputerRules, report);

@@ -45,20 +45,13 @@ constexpr int kWaveAreaChanged = 9;
 constexpr int kWaveAreaChosen = 10;
 
 constexpr int kMessageShoot = 12;
-constexpr int kMessageCrossWounded = 16;
-constexpr int kMessageCrossKilled = 17;
-constexpr int kMessageBomberEffect = 18;
 constexpr int kMessageGiveUpShip = 19;
 constexpr int kMessageRadarEffect = 20;
-constexpr int kMessageShipKilled = 21;
 constexpr int kMessageMineFailed = 22;
 constexpr int kMessageNoShipToGiveUp = 23;
 constexpr int kMessageBaseEffect = 24;
 constexpr int kMessageAreaStruck = 42;
-constexpr int kMessageCarrierKilled = 45;
-constexpr int kMessagePlaneCrashed = 46;
 constexpr int kMessageBaseKilled = 52;
-constexpr int kMessageCrossWoundedInSalvo = 57;
 
 constexpr int kBlinks = 3;
 constexpr double kBlankTime = 0.5;
@@ -67,13 +60,13 @@ constexpr double kAnswerTime = 1.0;
 constexpr ShooterRules kPlayerRules = {
     .Rules = kPlayerShotRules,
     .MoveRecord = "Ход игрока: ",
-    .ShipKilled = kMessageShipKilled,
-    .CrossWounded = kMessageCrossWounded,
-    .CrossWoundedInSalvo = kMessageCrossWoundedInSalvo,
-    .CrossKilled = kMessageCrossKilled,
-    .BomberEffect = kMessageBomberEffect,
-    .CarrierKilled = kMessageCarrierKilled,
-    .PlaneCrashed = kMessagePlaneCrashed,
+    .ShipKilled = 21,
+    .CrossWounded = 16,
+    .CrossWoundedInSalvo = 57,
+    .CrossKilled = 17,
+    .BomberEffect = 18,
+    .CarrierKilled = 45,
+    .PlaneCrashed = 46,
 };
 
 const ShotRule* FindRule(CellCode code) {
@@ -92,12 +85,16 @@ void RedrawBlock(Game& game, Square corner) {
 }
 
 // The area a click in phases 4 and 5 chooses is the block under the click; a highlight left
-// from another block is taken away first.
+// from another block is taken away first, and the chosen block is recorded and shown as the
+// player knows it.
 Square ChosenArea(Game& game, Square clicked) {
     const Square corner = BlockCorner(clicked);
     const SquareBytes old = game.State.PlayerPointedArea;
     if (old.IsSet() && old.ToSquare() != corner) RedrawBlock(game, old.ToSquare());
     SetPointedArea(game, corner);
+    game.Ui().PlayWave(kWaveAreaChosen);
+    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
+    RedrawBlock(game, corner);
     return corner;
 }
 
@@ -118,7 +115,7 @@ bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     }
     if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
-        report.Message = kMessageCarrierKilled;
+        report.Message = kPlayerRules.CarrierKilled;
         if (effects) return CrashPlane(game, Side::Player, kPlayerRules, report);
     }
     return true;
@@ -211,11 +208,7 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
 // Phase 4: the player learns how many whole parts the chosen block holds.
 void RadarChoice(Game& game, Square clicked) {
     GameState& state = game.State;
-    const Square corner = ChosenArea(game, clicked);
-    game.Ui().PlayWave(kWaveAreaChosen);
-    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
-    RedrawBlock(game, corner);
-
+    ChosenArea(game, clicked);
     state.PlayerRadarArea = state.PlayerPointedArea;
     const auto [parts, objects] = RadarCount(game, Side::Computer);
     if (parts == 0) {
@@ -245,10 +238,6 @@ void RadarChoice(Game& game, Square clicked) {
 bool StrikeChoice(Game& game, Square clicked) {
     GameState& state = game.State;
     const Square corner = ChosenArea(game, clicked);
-    game.Ui().PlayWave(kWaveAreaChosen);
-    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
-    RedrawBlock(game, corner);
-
     StrikeArea(game, Side::Computer, corner.Column, corner.Row);
     game.Battle.ListDestroyedInArea = true;
     SettleField(game, Side::Computer);
