@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include "ai/field_info.h"
 #include "battle/player_placement.h"
@@ -99,7 +100,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateSecondaryWindows() {
-    projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, this);
+    // A window of its own rather than a child: a child would go grey with the main window that
+    // it disables while it is open.
+    projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, nullptr);
     connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
         setEnabled(true);
         if (logWindow_) logWindow_->setEnabled(true);
@@ -349,6 +352,10 @@ void MainWindow::OpenProjectDialog() {
     if (!projectDialog_) return;
     setEnabled(false);
     if (logWindow_) logWindow_->setEnabled(false);
+    // It still stands over the main window.
+    projectDialog_->winId();
+    if (QWindow* handle = projectDialog_->windowHandle())
+        handle->setTransientParent(windowHandle());
     projectDialog_->Open();
 }
 
@@ -359,13 +366,15 @@ void MainWindow::RequestNewGame() {
 
 void MainWindow::ShowInfoBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Информация ..."), text, QMessageBox::Ok,
-                    this);
+                    isEnabled() ? this : nullptr);
     box.exec();
 }
 
 void MainWindow::ShowErrorBox(const QString& text) {
+    // Over a disabled main window (a dialog is open) the box stands alone, or it would be
+    // disabled with it and could never be closed.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Marevold PRO"), text, QMessageBox::Ok,
-                    isVisible() ? this : nullptr);
+                    isVisible() && isEnabled() ? this : nullptr);
     box.exec();
 }
 

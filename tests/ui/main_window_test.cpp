@@ -341,7 +341,20 @@ class MainWindowTest : public QObject {
         QWidget* dialog = window.ProjectWindow();
         QVERIFY(dialog->isVisible());
         QVERIFY(!window.isEnabled());
+        QVERIFY(!window.GameLogWindow()->isEnabled());
+        // The windows behind it wait; the dialog itself takes the player's clicks.
+        QVERIFY(dialog->isEnabled());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Проект судна."));
+        // An error met meanwhile (a settings file that cannot be written) can still be closed.
+        bool boxEnabled = false;
+        QTimer::singleShot(20, [&boxEnabled] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxEnabled = box->isEnabled();
+                box->close();
+            }
+        });
+        window.ShowErrorBox(QStringLiteral("Ошибка записи."));
+        QVERIFY(boxEnabled);
         dialog->move(70, 80);
         dialog->close();
         QVERIFY(!dialog->isVisible());
