@@ -3,15 +3,12 @@
 #include <array>
 #include <string>
 
-#include "ai/field_info.h"
 #include "ai/target_selection.h"
 #include "battle/battle_support.h"
 #include "battle/effects.h"
 #include "battle/shot_outcome.h"
 #include "core/field_view.h"
-#include "core/game_log.h"
 #include "core/messages.h"
-#include "core/ocean_land.h"
 
 namespace marevold {
 

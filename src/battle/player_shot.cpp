@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "ai/field_info.h"
 #include "battle/battle_support.h"
 #include "battle/computer_turn.h"
 #include "battle/effects.h"

@@ -6,7 +6,6 @@
 #include "battle/effects.h"
 #include "core/field_view.h"
 #include "core/messages.h"
-#include "core/ocean_land.h"
 
 namespace marevold {
 
