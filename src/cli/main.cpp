@@ -6,8 +6,8 @@
 
 #include "cli/command_line.h"
 #include "cli/command_session.h"
-#include "core/data_folder.h"
 #include "cli/selfplay.h"
+#include "core/data_folder.h"
 #include "core/random.h"
 
 int main(int argc, char** argv) {
