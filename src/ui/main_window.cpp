@@ -106,6 +106,8 @@ void MainWindow::CreateSecondaryWindows() {
     connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
         setEnabled(true);
         if (logWindow_) logWindow_->setEnabled(true);
+        // The keys go back to the battlefields, even where no window manager hands them on.
+        activateWindow();
         RunHandler([this] { ProjectDialogClosed(game_); });
     });
     connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,

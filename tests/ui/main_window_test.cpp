@@ -359,6 +359,7 @@ class MainWindowTest : public QObject {
         dialog->close();
         QVERIFY(!dialog->isVisible());
         QVERIFY(window.isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
         QCOMPARE(IniInteger(fixture, "ProektForm", "Left", -1), 70);
         QCOMPARE(IniInteger(fixture, "ProektForm", "Top", -1), 80);
     }
