@@ -95,7 +95,8 @@ void MainWindow::BuildMenus() {
         action->setCheckable(item.Checkable);
         action->setEnabled(Available(item.Id));
         const Command command = item.Id;
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command] { ReportErrors([this, command] { RunCommand(command); }); });
         actions_[static_cast<size_t>(item.Id)] = action;
     }
     for (std::span<const Command> members : kRadioGroups) {

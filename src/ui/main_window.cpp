@@ -269,15 +269,19 @@ void MainWindow::ConnectFields() {
     }
 }
 
-void MainWindow::RunHandler(const std::function<void()>& handler) {
-    ++busy_;
+void MainWindow::ReportErrors(const std::function<void()>& command) {
     try {
-        handler();
+        command();
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowErrorBox(QStringLiteral("Непредвиденная ошибка."));
     }
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
+    ++busy_;
+    ReportErrors(handler);
     --busy_;
     if (busy_ == 0) AfterBusy();
 }

@@ -122,6 +122,9 @@ class MainWindow : public QMainWindow {
     // Runs a handler of the rules as one unit: commands that would change the game are held
     // back until it has returned, and an unexpected error is shown instead of lost.
     void RunHandler(const std::function<void()>& handler);
+    // Runs a command; an unexpected error ends it with the general error message and the
+    // program goes on.
+    void ReportErrors(const std::function<void()>& command);
     // Runs now when no click is being resolved, else right after it.
     void RunWhenIdle(std::function<void()> action);
 

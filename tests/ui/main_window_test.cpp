@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QtTest>
+#include <stdexcept>
 
 #include "core/game_log.h"
 #include "core/game_state.h"
@@ -200,6 +201,22 @@ class MainWindowTest : public QObject {
         QVERIFY(window.InfoBox(Side::Player).Label(1).toolTip().isEmpty());
         window.Action(Command::Hints).trigger();
         QVERIFY(!window.InfoBox(Side::Player).Label(1).toolTip().isEmpty());
+    }
+
+    void AnErrorInACommandIsShownAndTheGameGoesOn() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        QFile help(fixture.DataFile("mrvd_help.rtf"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        window.SetHelpViewer([](const QString&, const QString&) {
+            throw std::runtime_error("Файл справки не читается.");
+        });
+        QString shown;
+        CloseNextMessageBox(&shown);
+        window.Action(Command::Help).trigger();
+        QVERIFY(shown.contains(QStringLiteral("Файл справки не читается.")));
+        window.Action(Command::SwapFields).trigger();
+        QVERIFY(window.FieldsSwapped());
     }
 
     void LevelAndPauseAreRadioItemsAndAnOddPauseMarksNone() {
