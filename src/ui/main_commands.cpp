@@ -209,7 +209,8 @@ void MainWindow::NewGame() {
         const bool logWasShown = logWindowShown_;
         if (logWasShown) ToggleLogWindow();
         hide();
-        InitNewGame(game_, false);
+        // Whatever happens to the new game, the window comes back.
+        ReportErrors([this] { InitNewGame(game_, false); });
         ApplyViewSwitches();
         SyncSetupMenu();
         frontend_.ResetSoundEffects();
