@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
     FirstPaintProbe probe;
     if (commandLine->SelfTestPaint) window.Field(marevold::Side::Player).installEventFilter(&probe);
     window.show();
+    // The game starts with the keys and the hints of the battlefields at the player's hand.
+    window.activateWindow();
     if (commandLine->SelfTestWait) {
         QTimer::singleShot(0, &window, [&window] {
             // The processor time the pause itself costs, for the measurement.

@@ -28,6 +28,8 @@ done
 sleep 1.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# The game starts with the keyboard, even where no window manager hands it over.
+[ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game window does not have the keyboard"
 echo "window at $X,$Y size ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" -eq 552 ] || fail "window width $WIDTH, expected 552"
 menu=$((HEIGHT - 404))
