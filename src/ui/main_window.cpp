@@ -426,11 +426,11 @@ void MainWindow::hideEvent(QHideEvent* event) {
 }
 
 void MainWindow::StorePlacement() {
-    ini_.WritePlacement(kMainSection, *this);
-    if (!logWindow_) return;
-    ini_.WritePlacement(kLogSection, *logWindow_);
-    ini_.WriteInteger(kLogSection, QStringLiteral("Height"), logWindow_->height());
-    ini_.WriteInteger(kLogSection, QStringLiteral("Width"), logWindow_->width());
+    // The first write that fails ends the step with its one message, not one per key.
+    if (!ini_.WritePlacement(kMainSection, *this) || !logWindow_) return;
+    if (!ini_.WritePlacement(kLogSection, *logWindow_)) return;
+    if (!ini_.WriteInteger(kLogSection, QStringLiteral("Height"), logWindow_->height())) return;
+    if (!ini_.WriteInteger(kLogSection, QStringLiteral("Width"), logWindow_->width())) return;
     ini_.WriteYesNo(kLogSection, QStringLiteral("Visible"), logWindowShown_);
 }
 

@@ -84,11 +84,10 @@ void WindowSettings::ReadPlacement(const QString& section, QWidget& window) cons
     window.move(left, top);
 }
 
-void WindowSettings::WritePlacement(const QString& section, const QWidget& window) {
+bool WindowSettings::WritePlacement(const QString& section, const QWidget& window) {
     const QPoint position = window.pos();
-    if (WriteInteger(section, QStringLiteral("Left"), position.x())) {
-        WriteInteger(section, QStringLiteral("Top"), position.y());
-    }
+    return WriteInteger(section, QStringLiteral("Left"), position.x()) &&
+           WriteInteger(section, QStringLiteral("Top"), position.y());
 }
 
 }  // namespace marevold::ui

@@ -37,7 +37,8 @@ class WindowSettings {
 
     // Left and Top of a window from its section, centred on its screen when not stored.
     void ReadPlacement(const QString& section, QWidget& window) const;
-    void WritePlacement(const QString& section, const QWidget& window);
+    // Stores Left and Top; false, after its one message, when the file could not be written.
+    bool WritePlacement(const QString& section, const QWidget& window);
 
   private:
     bool Write(const QString& section, const QString& key, const QString& value);

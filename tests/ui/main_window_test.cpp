@@ -219,6 +219,29 @@ class MainWindowTest : public QObject {
         QVERIFY(window.FieldsSwapped());
     }
 
+    void AWindowSettingsFileThatCannotBeWrittenCostsOneMessagePerStep() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        QVERIFY(QDir(fixture.Dir.path()).mkdir(QStringLiteral("mrvd.ini")));
+        QStringList shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                for (QLabel* label : box->findChildren<QLabel*>()) {
+                    if (label->text().contains(QStringLiteral("mrvd.ini"))) shown << label->text();
+                }
+                box->close();
+            }
+        });
+        closer.start(10);
+        window.hide();
+        QCOMPARE(shown.size(), 1);
+        window.ToggleToolBar();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(!window.ToolBarShown());  // the window goes on as asked
+        closer.stop();
+    }
+
     void LevelAndPauseAreRadioItemsAndAnOddPauseMarksNone() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
