@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QtTest>
 #include <stdexcept>
@@ -289,6 +290,20 @@ class MainWindowTest : public QObject {
 
         window.Action(Command::GameLog).trigger();
         QVERIFY(!log.isVisible());
+    }
+
+    void SpaceInTheLogWindowBringsTheMainWindowBack() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        window.ToggleLogWindow();
+        LogWindow& log = *window.GameLogWindow();
+        log.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &log);
+        auto* text = log.findChild<QPlainTextEdit*>();
+        QVERIFY(text != nullptr);
+        QTest::keyClick(text, Qt::Key_Space);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QVERIFY(log.isVisible());
     }
 
     void ALogWindowDroppedBesideTheMainWindowSnapsAndFollowsIt() {
