@@ -3,7 +3,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
-          libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick trayer sox)
+          libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick trayer sox
+          fonts-dejavu-core)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
