@@ -1,0 +1,30 @@
+// Whole-file reading and writing for the game's files. A file is always written whole to a
+// temporary file in the same folder, flushed to disk and renamed over the old one, so a crash
+// or a full disk leaves either the old file or the new one, never half of either.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace marevold {
+
+enum class ReadStatus { Ok, Missing, Failed, TooLarge };
+
+struct ReadResult {
+    ReadStatus Status = ReadStatus::Failed;
+    std::vector<std::uint8_t> Bytes;
+};
+
+// Reads a whole file. A file larger than maxSize is not read (TooLarge), so a hostile file
+// never makes the program allocate without bound.
+ReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize);
+
+// Writes `bytes` as the whole new content of `path`: temporary file, fsync, rename. False on
+// any failure, with the old file (if any) untouched and no temporary file left behind.
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace marevold

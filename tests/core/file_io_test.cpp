@@ -1,0 +1,90 @@
+#include "core/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/binary_record.h"
+#include "core/temp_dir.h"
+
+namespace marevold {
+namespace {
+
+using testing::TempDir;
+
+TEST(BinaryRecord, FieldsAreLittleEndianAtTheirOffsets) {
+    BinaryWriter w;
+    w.Chars("AB");
+    w.U8(0x01);
+    w.U16(0x0302);
+    w.U32(0x07060504);
+    w.I32(-2);
+    w.Fill(2, '.');
+    const std::vector<std::uint8_t> expected = {'A', 'B',  1,    2,    3,    4,   5,  6,
+                                                7,   0xFE, 0xFF, 0xFF, 0xFF, '.', '.'};
+    ASSERT_EQ(w.Data(), expected);
+
+    BinaryReader r(w.Data());
+    EXPECT_EQ(r.Chars(2), "AB");
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.U16(), 0x0302);
+    EXPECT_EQ(r.U32(), 0x07060504u);
+    EXPECT_EQ(r.I32(), -2);
+    EXPECT_EQ(r.Remaining(), 2u);
+    EXPECT_FALSE(r.Failed());
+}
+
+TEST(BinaryRecord, AReadPastTheEndFailsAndStaysFailed) {
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    BinaryReader r(bytes);
+    EXPECT_EQ(r.U16(), 0x0201);
+    EXPECT_EQ(r.U16(), std::nullopt);
+    EXPECT_TRUE(r.Failed());
+    EXPECT_EQ(r.U8(), std::nullopt);  // the byte left is not handed out after a failure
+    BinaryReader s(bytes);
+    EXPECT_FALSE(s.Seek(4));
+    EXPECT_EQ(s.Bytes(1), std::nullopt);
+    BinaryReader t(bytes);
+    EXPECT_EQ(t.Chars(static_cast<std::size_t>(-1)), std::nullopt);  // huge count, no overflow
+}
+
+TEST(FileIo, WritesWholeFilesAndReadsThemBackWithinALimit) {
+    TempDir dir;
+    const auto path = dir.Path() / "f.bin";
+    const std::vector<std::uint8_t> first = {1, 2, 3, 4};
+    ASSERT_TRUE(WriteFileAtomically(path, first));
+    const std::vector<std::uint8_t> second = {9, 9};
+    ASSERT_TRUE(WriteFileAtomically(path, second));
+
+    auto read = ReadWholeFile(path, 16);
+    ASSERT_EQ(read.Status, ReadStatus::Ok);
+    EXPECT_EQ(read.Bytes, second);
+    EXPECT_EQ(ReadWholeFile(path, 1).Status, ReadStatus::TooLarge);
+    EXPECT_EQ(ReadWholeFile(dir.Path() / "none", 16).Status, ReadStatus::Missing);
+
+    // Nothing but the file itself is left in the folder.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileIo, AFailedWriteLeavesTheOldFileAndNoLitter) {
+    TempDir dir;
+    const auto path = dir.Path() / "f.bin";
+    const std::vector<std::uint8_t> old = {7, 7, 7};
+    ASSERT_TRUE(WriteFileAtomically(path, old));
+    // A folder standing where the file should go: the rename fails.
+    const auto blocked = dir.Path() / "sub";
+    std::filesystem::create_directories(blocked / "x");
+    EXPECT_FALSE(WriteFileAtomically(blocked, old));
+    EXPECT_FALSE(WriteFileAtomically(dir.Path() / "missing-folder" / "f.bin", old));
+    EXPECT_EQ(ReadWholeFile(path, 16).Bytes, old);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 2);  // f.bin and sub
+}
+
+}  // namespace
+}  // namespace marevold
