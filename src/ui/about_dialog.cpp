@@ -42,7 +42,9 @@ QLabel* BoldLabel(const QString& text, int pointGrowth, QWidget* parent) {
 }  // namespace
 
 QColor AboutDialog::CycleColour(int step) {
-    static const std::array<QColor, 4> kCycle = {Qt::red, Qt::blue, Qt::yellow, Qt::green};
+    // Yellow and green a shade deeper than the pure ones, so that they read on the dialog.
+    static const std::array<QColor, 4> kCycle = {QColor(255, 0, 0), QColor(0, 0, 255),
+                                                 QColor(230, 180, 0), QColor(0, 160, 0)};
     return kCycle[static_cast<size_t>(((step % 4) + 4) % 4)];
 }
 
@@ -69,11 +71,6 @@ AboutDialog::AboutDialog(WindowSettings& settings, QWidget* parent)
     auto* names = new QVBoxLayout(group);
     for (size_t i = 0; i < credits_.size(); ++i) {
         credits_[i] = BoldLabel(QString::fromUtf8(kCredits[i]), 0, group);
-        credits_[i]->setAutoFillBackground(true);
-        // A dark ground, so that yellow reads as well as blue.
-        QPalette palette = credits_[i]->palette();
-        palette.setColor(QPalette::Window, QColor(0, 0, 96));
-        credits_[i]->setPalette(palette);
         credits_[i]->setContentsMargins(6, 2, 6, 2);
         names->addWidget(credits_[i]);
     }

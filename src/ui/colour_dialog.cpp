@@ -142,8 +142,7 @@ ColourDialog::ColourDialog(SquareImages& images, WindowSettings& settings,
     legendArea_->setFrameStyle(QFrame::NoFrame);
     const int legendHeight = SquareGrid::kBorder * 2 + kLegendRowsInView * SquareGrid::kPitch;
     legendArea_->setFixedSize(
-        legend_->sizeHint().width() + legendArea_->verticalScrollBar()->sizeHint().width(),
-        legendHeight);
+        legend_->width() + legendArea_->verticalScrollBar()->sizeHint().width(), legendHeight);
     top->addWidget(legendArea_, 0, Qt::AlignTop);
     layout->addLayout(top);
 

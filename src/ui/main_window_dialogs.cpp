@@ -41,7 +41,13 @@ void MainWindow::CreateSmallDialogs() {
     }
     helpViewer_ = [this](const QString& file, const QString& topic) {
         OpenSecondary(*helpWindow_);
-        helpWindow_->ShowTextFile(file, HelpCaption(file), topic);
+        try {
+            helpWindow_->ShowTextFile(file, HelpCaption(file), topic);
+        } catch (...) {
+            // A file that cannot be read leaves the windows as they were.
+            SecondaryClosed();
+            throw;
+        }
     };
 }
 

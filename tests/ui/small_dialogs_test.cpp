@@ -234,10 +234,11 @@ class SmallDialogsTest : public QObject {
             return about.Credit(i).palette().color(QPalette::WindowText);
         };
         // Red, blue, yellow, green; each name one step behind the one above it.
-        const QList<QColor> start = {Qt::red, Qt::green, Qt::yellow, Qt::blue};
+        const QColor red(255, 0, 0), blue(0, 0, 255), yellow(230, 180, 0), green(0, 160, 0);
+        const QList<QColor> start = {red, green, yellow, blue};
         for (int i = 0; i < 4; ++i) QCOMPARE(colourOf(i), start[i]);
         about.Advance();
-        const QList<QColor> next = {Qt::blue, Qt::red, Qt::green, Qt::yellow};
+        const QList<QColor> next = {blue, red, green, yellow};
         for (int i = 0; i < 4; ++i) QCOMPARE(colourOf(i), next[i]);
         QTRY_VERIFY(about.Step() >= 3);
         QVERIFY(about.Contact().text().contains(QStringLiteral("mailto:")));
