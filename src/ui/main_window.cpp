@@ -109,10 +109,9 @@ void MainWindow::CreateSecondaryWindows() {
     // it disables while it is open.
     projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, nullptr);
     connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
-        setEnabled(true);
-        if (logWindow_) logWindow_->setEnabled(true);
-        // The keys go back to the battlefields, even where no window manager hands them on.
-        activateWindow();
+        // The keys go back to the battlefields, even where no window manager hands them on,
+        // unless the help it opened is still being read.
+        SecondaryClosed();
         RunHandler([this] { ProjectDialogClosed(game_); });
     });
     connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,
