@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "core/game_state.h"
+#include "ui/colour_dialog.h"
 #include "ui/commands.h"
 #include "ui/help_files.h"
 #include "ui/help_viewer.h"
@@ -106,7 +108,19 @@ class HelpTest : public QObject {
         QCOMPARE(viewer.Topic(), QStringLiteral("p17"));
         QCOMPARE(TopLine(viewer), QStringLiteral("Лог игры"));
 
+        viewer.close();
+        // F1 in the colour dialog: its own page; the main window waits for both windows.
+        window.Action(Command::Colours).trigger();
+        QTest::keyRelease(window.ColourWindow(), Qt::Key_F1);
+        QCOMPARE(viewer.Topic(), QStringLiteral("p32"));
+        QCOMPARE(TopLine(viewer), QStringLiteral("Настройка цветов"));
+        viewer.close();
+        QVERIFY(!window.isEnabled());
+        window.ColourWindow()->ExitButton().click();
+        QVERIFY(window.isEnabled());
+
         // The viewer keeps its size and place for the next time.
+        window.Action(Command::Help).trigger();
         viewer.resize(600, 450);
         viewer.close();
         const WindowSettings ini(fixture.DataFile("mrvd.ini"), {});
