@@ -1,7 +1,6 @@
 // The menu, the toolbar and the commands of the main window.
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -12,6 +11,7 @@
 #include "core/game_log.h"
 #include "core/new_game.h"
 #include "settings/option_handlers.h"
+#include "ui/help_files.h"
 #include "ui/info_panel.h"
 #include "ui/log_window.h"
 #include "ui/main_window.h"
@@ -38,12 +38,9 @@ bool Available(Command command) {
         case Command::MapUseAsDefault:
         case Command::Users:
         case Command::MineProbability:
-        case Command::Colours:
         case Command::SaveSettings:
         case Command::Music:
         case Command::Effects:
-        case Command::Legend:
-        case Command::About:
             return false;
         default:
             return true;
@@ -56,15 +53,6 @@ constexpr std::array kLevelItems = {Command::LevelWeak, Command::LevelMedium, Co
 constexpr std::array kPauseItems = {Command::Pause0, Command::PauseHalf, Command::Pause1,
                                     Command::Pause2, Command::Pause3,    Command::Pause5};
 const std::array<std::span<const Command>, 2> kRadioGroups = {kLevelItems, kPauseItems};
-
-// The help topic for each phase of the game.
-QString HelpTopic(int phase) {
-    static const std::map<int, QString> kTopics = {
-        {1, QStringLiteral("p24")}, {2, QStringLiteral("p26")}, {3, QStringLiteral("p27")},
-        {4, QStringLiteral("p28")}, {5, QStringLiteral("p28")}, {10, QStringLiteral("p1")}};
-    const auto found = kTopics.find(phase);
-    return found != kTopics.end() ? found->second : QString();
-}
 
 }  // namespace
 
@@ -195,6 +183,15 @@ void MainWindow::RunCommand(Command command) {
         case Command::GameLog:
             ToggleLogWindow();
             break;
+        case Command::Colours:
+            OpenColours();
+            break;
+        case Command::Legend:
+            OpenLegend();
+            break;
+        case Command::About:
+            OpenAbout();
+            break;
         default:
             break;
     }
@@ -296,35 +293,25 @@ void MainWindow::ChoosePause(int item) {
     SyncSetupMenu();
 }
 
-// The help and the rules come as files beside the program ("mrvd_help.hlp" or ".rtf" and the
-// same for "mrvd_rules"); with neither of them there is nothing to open and the command stays
-// silent. Showing them belongs to the text viewer, which arrives with the small dialogs.
+// The help and the rules are HTML files shipped with the program; without them there is
+// nothing to open and the commands stay silent.
 void MainWindow::Help() {
-    OpenHelpFile(QStringLiteral("mrvd_help"), HelpTopic(game_.State.GamePhase));
+    OpenHelpFile(QString::fromLatin1(kHelpFileName), HelpTopicOfPhase(game_.State.GamePhase));
 }
 
 void MainWindow::Rules() {
-    OpenHelpFile(QStringLiteral("mrvd_rules"), QStringLiteral("p1"));
-}
-
-bool MainWindow::DataFileExists(const QString& name) {
-    return QFileInfo::exists(QString::fromStdString(game_.DataFile(name.toStdString()).string()));
+    OpenHelpFile(QString::fromLatin1(kRulesFileName), QStringLiteral("p1"));
 }
 
 void MainWindow::OpenHelpFile(const QString& name, const QString& topic) {
     if (!helpViewer_) return;
-    if (DataFileExists(name + QStringLiteral(".hlp"))) {
-        helpViewer_(name + QStringLiteral(".hlp"), topic);
-    } else if (DataFileExists(name + QStringLiteral(".rtf"))) {
-        helpViewer_(name + QStringLiteral(".rtf"), QString());
-    }
+    const QString path = FindHelpFile(name, game_.DataDir());
+    if (!path.isEmpty()) helpViewer_(path, topic);
 }
 
-// The windows of the game open the help at their own page, and only the help file proper has
-// pages: without it F1 stays silent there.
+// The windows of the game open the help at their own page.
 void MainWindow::OpenDialogHelp(const QString& topic) {
-    const QString file = QStringLiteral("mrvd_help.hlp");
-    if (helpViewer_ && DataFileExists(file)) helpViewer_(file, topic);
+    OpenHelpFile(QString::fromLatin1(kHelpFileName), topic);
 }
 
 // The hidden reveal mode listens here once it is part of the program.

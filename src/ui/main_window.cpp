@@ -18,9 +18,14 @@
 #include "battle/player_shot.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
+#include "ui/about_dialog.h"
 #include "ui/client_area.h"
+#include "ui/colour_dialog.h"
+#include "ui/help_viewer.h"
+#include "ui/info_dialog.h"
 #include "ui/info_panel.h"
 #include "ui/label_strip.h"
+#include "ui/legend_dialog.h"
 #include "ui/log_window.h"
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
@@ -104,10 +109,9 @@ void MainWindow::CreateSecondaryWindows() {
     // it disables while it is open.
     projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, nullptr);
     connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
-        setEnabled(true);
-        if (logWindow_) logWindow_->setEnabled(true);
-        // The keys go back to the battlefields, even where no window manager hands them on.
-        activateWindow();
+        // The keys go back to the battlefields, even where no window manager hands them on,
+        // unless the help it opened is still being read.
+        SecondaryClosed();
         RunHandler([this] { ProjectDialogClosed(game_); });
     });
     connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,
@@ -124,6 +128,7 @@ void MainWindow::CreateSecondaryWindows() {
         raise();
         activateWindow();
     });
+    CreateSmallDialogs();
 }
 
 SquareGrid& MainWindow::Field(Side side) {
@@ -371,9 +376,9 @@ void MainWindow::RequestNewGame() {
 }
 
 void MainWindow::ShowInfoBox(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Информация ..."), text, QMessageBox::Ok,
-                    isEnabled() ? this : nullptr);
-    box.exec();
+    if (!infoDialog_) infoDialog_ = std::make_unique<InfoDialog>(ini_);
+    infoDialog_->SetMainWindows(this, logWindow_.get());
+    infoDialog_->ShowInfo(text);
 }
 
 void MainWindow::ShowErrorBox(const QString& text) {

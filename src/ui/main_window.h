@@ -24,8 +24,13 @@ class QToolBar;
 
 namespace marevold::ui {
 
+class AboutDialog;
 class ClientArea;
+class ColourDialog;
+class HelpViewer;
+class InfoDialog;
 class InfoPanel;
+class LegendDialog;
 class LabelStripView;
 class LogWindow;
 class ProjectDialog;
@@ -68,6 +73,15 @@ class MainWindow : public QMainWindow {
     QToolBar& Tools() { return *toolBar_; }
     LogWindow* GameLogWindow() { return logWindow_.get(); }
     ProjectDialog* ProjectWindow() { return projectDialog_.get(); }
+    // The small dialogs (main_window_dialogs.cpp); made with the secondary windows.
+    ColourDialog* ColourWindow() { return colourDialog_.get(); }
+    LegendDialog* LegendWindow() { return legendDialog_.get(); }
+    AboutDialog* AboutWindow() { return aboutDialog_.get(); }
+    HelpViewer* HelpWindow() { return helpWindow_.get(); }
+    InfoDialog* InfoWindow() { return infoDialog_.get(); }
+    // The colours "&Сохранить настройки" writes: the colour dialog's chosen ones, which equal
+    // the applied ones whenever the dialog is closed.
+    const ColourScheme& ChosenColours() const;
     QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
 
     bool FieldsSwapped() const { return swapped_; }
@@ -110,6 +124,9 @@ class MainWindow : public QMainWindow {
     void ChoosePause(int item);
     void Help();
     void Rules();
+    void OpenColours();
+    void OpenLegend();
+    void OpenAbout();
     void RunCommand(Command command);
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
@@ -152,7 +169,12 @@ class MainWindow : public QMainWindow {
     void AfterBusy();
     void OpenHelpFile(const QString& name, const QString& topic);
     void OpenDialogHelp(const QString& topic);
-    bool DataFileExists(const QString& name);
+    void CreateSmallDialogs();
+    // A secondary window opens over the main window and the game log, which wait disabled
+    // until the last one open has closed.
+    void OpenSecondary(QWidget& window);
+    void SecondaryClosed();
+    void RepaintPictures();
     void UpdateFieldEnabling(Side side);
     int ClientHeight() const;
 
@@ -174,6 +196,11 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, kCommandCount> actions_{};
     std::unique_ptr<LogWindow> logWindow_;
     std::unique_ptr<ProjectDialog> projectDialog_;
+    std::unique_ptr<ColourDialog> colourDialog_;
+    std::unique_ptr<LegendDialog> legendDialog_;
+    std::unique_ptr<AboutDialog> aboutDialog_;
+    std::unique_ptr<HelpViewer> helpWindow_;
+    std::unique_ptr<InfoDialog> infoDialog_;
     QSystemTrayIcon* tray_ = nullptr;
 
     std::array<bool, 2> fieldAccepts_{};

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -207,7 +208,7 @@ class MainWindowTest : public QObject {
     void AnErrorInACommandIsShownAndTheGameGoesOn() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
-        QFile help(fixture.DataFile("mrvd_help.rtf"));
+        QFile help(fixture.DataFile("mrvd_help.html"));
         QVERIFY(help.open(QIODevice::WriteOnly));
         window.SetHelpViewer([](const QString&, const QString&) {
             throw std::runtime_error("Файл справки не читается.");
@@ -425,7 +426,7 @@ class MainWindowTest : public QObject {
         Game& game = window.CurrentGame();
         QStringList opened;
         window.SetHelpViewer([&opened](const QString& file, const QString& topic) {
-            opened << (topic.isEmpty() ? file : file + ' ' + topic);
+            opened << QFileInfo(file).fileName() + ' ' + topic;
         });
         const auto place = [&fixture](const char* name) {
             QFile file(fixture.DataFile(QString::fromUtf8(name)));
@@ -436,32 +437,22 @@ class MainWindowTest : public QObject {
         QTest::keyRelease(window.GameLogWindow(), Qt::Key_F1);
         QCOMPARE(opened, QStringList());
 
-        // The plain texts are read as they are; the windows want pages, which they lack.
-        place("mrvd_help.rtf");
-        place("mrvd_rules.rtf");
-        window.Action(Command::Help).trigger();
-        window.Action(Command::Rules).trigger();
-        QTest::keyRelease(window.GameLogWindow(), Qt::Key_F1);
-        QTest::keyRelease(window.ProjectWindow(), Qt::Key_F1);
-        QCOMPARE(opened, QStringList({"mrvd_help.rtf", "mrvd_rules.rtf"}));
-
-        opened.clear();
-        place("mrvd_help.hlp");
-        place("mrvd_rules.hlp");
+        place("mrvd_help.html");
+        place("mrvd_rules.html");
         const std::array<std::pair<int, const char*>, 6> kPages = {
             {{1, "p24"}, {2, "p26"}, {3, "p27"}, {4, "p28"}, {5, "p28"}, {10, "p1"}}};
         QStringList expected;
         for (const auto& [phase, page] : kPages) {
             game.State.GamePhase = static_cast<std::uint8_t>(phase);
             window.Action(Command::Help).trigger();
-            expected << QStringLiteral("mrvd_help.hlp ") + QString::fromUtf8(page);
+            expected << QStringLiteral("mrvd_help.html ") + QString::fromUtf8(page);
         }
         window.Action(Command::Rules).trigger();
         QTest::keyRelease(window.GameLogWindow(), Qt::Key_F1);
         QTest::keyRelease(window.ProjectWindow(), Qt::Key_F1);
-        expected << "mrvd_rules.hlp p1"
-                 << "mrvd_help.hlp p17"
-                 << "mrvd_help.hlp p24";
+        expected << "mrvd_rules.html p1"
+                 << "mrvd_help.html p17"
+                 << "mrvd_help.html p24";
         QCOMPARE(opened, expected);
     }
 };
