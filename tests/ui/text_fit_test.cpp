@@ -131,12 +131,15 @@ class TextFitTest : public QObject {
         const double base = QApplication::font().pointSizeF();
         QStringList failures;
         int widest = 0;
-        int shrunk = 0;
+        QStringList shrunk;
         for (const Shown& shown : StatusTexts()) {
             window_->ShowStatusText(shown.Text);
             const int width = Needed(*line, line->font(), shown.Text);
             widest = std::max(widest, Needed(*line, QApplication::font(), shown.Text));
-            if (line->font().pointSizeF() < base) ++shrunk;
+            if (line->font().pointSizeF() < base) {
+                shrunk
+                    << QStringLiteral("%1 at %2 pt").arg(shown.Name).arg(line->font().pointSizeF());
+            }
             // Qt's own idea of the room the label needs, not the line's arithmetic.
             const bool whole = line->text() == shown.Text && !line->Shortened() &&
                                line->sizeHint().width() <= line->width() &&
@@ -149,7 +152,8 @@ class TextFitTest : public QObject {
                                 .arg(line->TextRoom());
             }
         }
-        qInfo("widest message %d px in the program's font; %d set smaller", widest, shrunk);
+        qInfo("widest message %d px in the program's font, %d px of room; set smaller: %s", widest,
+              line->TextRoom(), qPrintable(shrunk.join(QStringLiteral(", "))));
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n"))));
     }
 
