@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace marevold::ui {
@@ -33,8 +35,11 @@ QFont MessageLine::BaseFont() const {
 }
 
 bool MessageLine::Fits(const QFont& font, const QString& text) const {
-    const QFontMetricsF metrics(font, this);
-    return std::ceil(metrics.horizontalAdvance(text)) <= TextRoom();
+    // The label lays its text out in whole pixels, the glyphs are placed in fractions: the
+    // larger of the two must fit.
+    const double exact = std::ceil(QFontMetricsF(font, this).horizontalAdvance(text));
+    const int whole = QFontMetrics(font, this).horizontalAdvance(text);
+    return std::max(exact, static_cast<double>(whole)) <= TextRoom();
 }
 
 void MessageLine::Fit() {
@@ -54,7 +59,7 @@ void MessageLine::Fit() {
     if (shortened_) {
         // Shortened at the window's own size: a cut text should at least read easily.
         font = BaseFont();
-        shown = QFontMetricsF(font, this).elidedText(full_, Qt::ElideRight, TextRoom());
+        shown = QFontMetrics(font, this).elidedText(full_, Qt::ElideRight, TextRoom());
     }
     // Only a changed size is set on the line, so that it keeps following the window's font.
     if (font.pointSizeF() == base) {

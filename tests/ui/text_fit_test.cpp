@@ -4,6 +4,7 @@
 // Measured in the program's own font at the scale the test runs at: ctest runs it at
 // QT_SCALE_FACTOR 1, 1.5 and 2.
 #include <QAbstractButton>
+#include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QtTest>
