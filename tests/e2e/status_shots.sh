@@ -21,8 +21,9 @@ for code in "$@"; do
     sleep 1
     import -window "$window" "$out/message-$code.png"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    # The status line is the window's bottom 19 pixels.
-    convert "$out/message-$code.png" -gravity south -crop "${WIDTH}x19+0+0" +repage \
+    # The status line is the window's bottom 19 pixels, times the scale factor.
+    line=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", 19 * s + 0.5 }')
+    convert "$out/message-$code.png" -gravity south -crop "${WIDTH}x${line}+0+0" +repage \
         -scale 200% "$out/message-$code-line.png"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
