@@ -40,7 +40,9 @@ kill -STOP "$pid"
 measure "game stopped"
 kill -CONT "$pid"
 sleep 0.5
-socket=$(ls /tmp/one_inst_mrvd_memfile-* 2>/dev/null | while read -r s; do
-    [ -S "$s" ] && [ "$(stat -c %Y "$s")" -ge "$(stat -c %Y "$data")" ] && echo "$s"; done | head -1)
-[ -n "$socket" ] && rm -f "$socket"
+# The game's socket is named after its lock file.
+key=$(printf '%s' "$data/one_inst_mrvd_memfile.lock" | sha1sum | cut -c1-16)
+socket="${TMPDIR:-/tmp}/one_inst_mrvd_memfile-$key"
+[ -S "$socket" ] || { echo "no socket at $socket"; exit 1; }
+rm -f "$socket"
 measure "socket gone"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/messages.h"
 #include "ui/main_window.h"

@@ -22,6 +22,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$trayer" ] || fail "no notification area program (trayer): run scripts/deps.sh"
 "$trayer" --edge bottom --align right --widthtype pixel --width 64 --height 24 &
 tray_pid=$!
+for _ in $(seq 1 50); do
+    xdotool search --classname '^trayer$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
 
 "$program" --data-dir "$data" --seed 7 &
 pid=$!
@@ -75,11 +79,20 @@ count=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" | wc -l)
 
 # Escape hides the game to the tray; a second start brings it back, in front, with the keys.
 shown() { xdotool search --onlyvisible --name "^Marevold PRO 2.0 for Windows$" 2>/dev/null | head -1 || true; }
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key --window "$window" Escape
-for _ in $(seq 1 50); do
+# The key goes through the server (XTEST) to the focused game, press and release alike: a key
+# sent to the window alone can reach it again once it is back and hide it a second time.
+# The notification area may take a moment to open for icons; until it does, the game goes to
+# the task bar instead, which without a window manager leaves it on screen: press again.
+for attempt in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game window does not have the keyboard"
+    xdotool key Escape
+    for _ in $(seq 1 20); do
+        [ -z "$(shown)" ] && break
+        sleep 0.1
+    done
     [ -z "$(shown)" ] && break
-    sleep 0.1
+    echo "Escape $attempt: no notification area yet"
 done
 [ -z "$(shown)" ] || fail "Escape did not hide the game"
 xdotool search --name "^Marevold PRO 2.0 for Windows$" >/dev/null || fail "the hidden game lost its window"
@@ -97,6 +110,8 @@ back=$(shown)
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game came back without the keyboard"
 count=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" | wc -l)
 [ "$count" -eq 1 ] || fail "$count game windows after the second start"
+sleep 1
+[ "$(shown)" = "$window" ] || fail "the game did not stay in front"
 
 # F10 closes the game, which stores the window's place on the way out.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
