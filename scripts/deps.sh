@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
           libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick trayer sox
-          fonts-dejavu-core)
+          fonts-dejavu-core fonts-dejavu-extra)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

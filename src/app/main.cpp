@@ -9,7 +9,9 @@
 #include <ctime>
 
 #include "core/data_folder.h"
+#include "ui/instance_channel.h"
 #include "ui/main_window.h"
+#include "ui/program_font.h"
 #include "ui/square_grid.h"
 #include "ui/start_up.h"
 
@@ -62,20 +64,23 @@ int main(int argc, char** argv) {
                               QStringLiteral("Не найдена папка для файлов игры."));
         return 1;
     }
-    // A second start on the same folder ends at once, silently.
+    // A second start on the same folder ends at once; it only brings the running game forward.
     const marevold::ui::SingleInstance instance(*dataDir);
-    if (!instance.Acquired()) return 0;
+    if (!instance.Acquired()) {
+        marevold::ui::AskRunningGameToShow(instance.LockPath());
+        return 0;
+    }
 
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);
     }
-    // MS Sans Serif is not there; a narrow sans keeps the status texts within the line.
-    QFont font(QStringLiteral("DejaVu Sans Condensed"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    marevold::ui::ApplyProgramFont();
 
     marevold::ui::MainWindow window({*dataDir, commandLine->Seed});
     window.CreateSecondaryWindows();
+    marevold::ui::InstanceChannel channel(instance.LockPath());
+    QObject::connect(&channel, &marevold::ui::InstanceChannel::ShowRequested, &window,
+                     [&window] { marevold::ui::BringForward(window); });
     FirstPaintProbe probe;
     if (commandLine->SelfTestPaint) window.Field(marevold::Side::Player).installEventFilter(&probe);
     window.show();

@@ -164,9 +164,7 @@ void MainWindow::BuildClientArea() {
     toolBar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 1px; }"));
     client_->Watch(*toolBar_);
 
-    statusLine_ = new QLabel(client_);
-    statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusLine_->setIndent(2);
+    statusLine_ = new MessageLine(client_);
     client_->Watch(*statusLine_);
 
     for (Side side : {Side::Player, Side::Computer}) {
@@ -331,7 +329,7 @@ void MainWindow::UpdateFieldEnabling(Side side) {
 }
 
 void MainWindow::ShowStatusText(const QString& text) {
-    statusLine_->setText(text);
+    statusLine_->ShowMessage(text);
 }
 
 void MainWindow::SetFieldAccepts(Side side, bool accepts) {

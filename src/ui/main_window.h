@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "ui/commands.h"
+#include "ui/message_line.h"
 #include "ui/qt_frontend.h"
 #include "ui/square_images.h"
 #include "ui/window_settings.h"
@@ -185,7 +186,7 @@ class MainWindow : public QMainWindow {
 
     ClientArea* client_ = nullptr;
     QToolBar* toolBar_ = nullptr;
-    QLabel* statusLine_ = nullptr;
+    MessageLine* statusLine_ = nullptr;
     std::array<SquareGrid*, 2> fields_{};
     std::array<LabelStripView*, 2> columnStrips_{};
     std::array<LabelStripView*, 2> rowStrips_{};
