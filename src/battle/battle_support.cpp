@@ -7,6 +7,7 @@
 #include "core/field_view.h"
 #include "core/game_log.h"
 #include "core/ocean_land.h"
+#include "settings/option_handlers.h"
 
 namespace marevold {
 
@@ -34,11 +35,12 @@ void LogEvent(Game& game, std::string_view text) {
 }
 
 void PauseWait(Game& game) {
-    Wait(game, game.Settings.PauseLength);
+    Wait(game, PauseForWait(game.Settings.PauseLength));
 }
 
 void PauseWaitAtLeast(Game& game, double fallback) {
-    Wait(game, game.Settings.PauseLength > 0 ? game.Settings.PauseLength : fallback);
+    const double pause = PauseForWait(game.Settings.PauseLength);
+    Wait(game, pause > 0 ? pause : fallback);
 }
 
 void PaintSquare(Game& game, Side side, int column, int row, CellCode image) {

@@ -6,6 +6,7 @@
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/option_commands.h"
+#include "cli/settings_commands.h"
 #include "cli/state_report.h"
 #include "cli/text_lines.h"
 #include "cli/value_parsing.h"
@@ -13,6 +14,7 @@
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "core/projects.h"
+#include "settings/settings_file.h"
 
 namespace marevold {
 
@@ -62,12 +64,14 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"hover", 2, 2, true, &CommandSession::Hover, "hover player|computer КЛЕТКА"},
     {"click", 2, 5, true, &CommandSession::Click, kClickUsage},
     {"project", 2, 2, true, &CommandSession::Project, "project МОДИФИКАЦИЯ ПОВОРОТ"},
+    {"settings", 0, 1, false, &CommandSession::Settings, "settings [save]"},
     {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
 CommandSession::CommandSession(std::ostream& out, const SessionOptions& options)
     : out_(&out), frontend_(out), game_(frontend_, options.DataDir, options.Seed) {
     frontend_.SetTrace(options.Trace);
+    LoadGameSettings(game_);
     InitNewGame(game_, true);
     AfterHandler();
 }
@@ -152,6 +156,17 @@ void CommandSession::AfterHandler() {
 void CommandSession::Help(const Words&) {
     for (const Command& command : kCommands) *out_ << command.Usage << '\n';
     *out_ << OptionUsage() << '\n' << "quit" << std::endl;
+}
+
+void CommandSession::Settings(const Words& args) {
+    if (args.empty()) {
+        for (const std::string& line : SettingsReport(game_)) *out_ << line << '\n';
+        out_->flush();
+    } else if (args.front() == "save") {
+        SaveSettingsCommand(game_);
+    } else {
+        Error("формат команды: settings [save]");
+    }
 }
 
 void CommandSession::New(const Words&) {

@@ -63,6 +63,7 @@ class CommandSession {
     void Hover(const Words& args);
     void Click(const Words& args);
     void Project(const Words& args);
+    void Settings(const Words& args);
 
     std::ostream* out_;
     CliFrontend frontend_;

@@ -41,7 +41,7 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
 
     game.Battle.ListDestroyedInArea = false;
 
-    // The game settings file is read here on the first start, once it has its reader.
+    // On the first start the front-end has read the game settings file just before this.
 
     // Fields, counters, placement state, cross and radar flags of a fresh game.
     ResetGameState(game.State, separation);

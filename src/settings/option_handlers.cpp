@@ -1,5 +1,8 @@
 #include "settings/option_handlers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ai/field_info.h"
 #include "core/field_view.h"
 #include "core/ocean_land.h"
@@ -8,10 +11,18 @@
 namespace marevold {
 
 void SelectIntelligenceLevel(Game& game, int level) {
-    const int current = game.Settings.IntelligenceLevel;
-    if (level == 1 && current == 2) game.State.ScoredLevel = 1;
-    if (level == 2 && current == 3) game.State.ScoredLevel = 2;
     game.Settings.IntelligenceLevel = static_cast<std::uint8_t>(level);
+    LowerScoredLevel(game);
+}
+
+void LowerScoredLevel(Game& game) {
+    game.State.ScoredLevel = std::min(game.State.ScoredLevel, game.Settings.IntelligenceLevel);
+}
+
+double PauseForWait(double pauseLength) {
+    constexpr double kLongestPause = 60.0;
+    if (std::isnan(pauseLength)) return 0.0;
+    return std::clamp(pauseLength, 0.0, kLongestPause);
 }
 
 void SetDotsOption(Game& game, bool on) {

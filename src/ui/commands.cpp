@@ -1,6 +1,6 @@
 #include "ui/commands.h"
 
-#include <cmath>
+#include "settings/menu_marks.h"
 
 namespace marevold::ui {
 namespace {
@@ -114,13 +114,7 @@ std::span<const ToolbarItem> ToolbarItems() {
 }
 
 std::optional<int> PauseItemIndex(double pauseLength) {
-    if (pauseLength == 0.0) return 0;
-    const double whole = std::trunc(pauseLength);
-    if (whole == 0.0) return 1;
-    for (int item = 2; item < static_cast<int>(kPauseLengths.size()); ++item) {
-        if (whole == kPauseLengths[static_cast<size_t>(item)]) return item;
-    }
-    return std::nullopt;
+    return MarkedPauseItem(pauseLength);
 }
 
 }  // namespace marevold::ui

@@ -37,8 +37,6 @@ bool Available(Command command) {
         case Command::MapLoadFrom:
         case Command::MapUseAsDefault:
         case Command::Users:
-        case Command::MineProbability:
-        case Command::SaveSettings:
         case Command::Music:
         case Command::Effects:
             return false;
@@ -164,6 +162,12 @@ void MainWindow::RunCommand(Command command) {
             break;
         case Command::Pause5:
             ChoosePause(5);
+            break;
+        case Command::MineProbability:
+            OpenMineProbabilityDialog();
+            break;
+        case Command::SaveSettings:
+            SaveSettings();
             break;
         case Command::ToolBar:
             ToggleToolBar();

@@ -19,6 +19,7 @@
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "ui/about_dialog.h"
+#include "settings/settings_file.h"
 #include "ui/client_area.h"
 #include "ui/colour_dialog.h"
 #include "ui/help_viewer.h"
@@ -27,6 +28,7 @@
 #include "ui/label_strip.h"
 #include "ui/legend_dialog.h"
 #include "ui/log_window.h"
+#include "ui/mine_probability_dialog.h"
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
 #include "ui/toolbar_icons.h"
@@ -90,6 +92,7 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
 
+    LoadGameSettings(game_);
     RunHandler([this] { InitNewGame(game_, true); });
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();

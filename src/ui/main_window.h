@@ -34,6 +34,7 @@ class InfoPanel;
 class LegendDialog;
 class LabelStripView;
 class LogWindow;
+class MineProbabilityDialog;
 class ProjectDialog;
 class SquareGrid;
 
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
     // The colours "&Сохранить настройки" writes: the colour dialog's chosen ones, which equal
     // the applied ones whenever the dialog is closed.
     const ColourScheme& ChosenColours() const;
+    MineProbabilityDialog* MineProbabilityWindow() { return mineDialog_.get(); }
     QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
 
     bool FieldsSwapped() const { return swapped_; }
@@ -123,6 +125,8 @@ class MainWindow : public QMainWindow {
     void ChooseDirection(int direction);
     void ChooseLevel(int level);
     void ChoosePause(int item);
+    void OpenMineProbabilityDialog();
+    void SaveSettings();
     void Help();
     void Rules();
     void OpenColours();
@@ -202,6 +206,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<AboutDialog> aboutDialog_;
     std::unique_ptr<HelpViewer> helpWindow_;
     std::unique_ptr<InfoDialog> infoDialog_;
+    std::unique_ptr<MineProbabilityDialog> mineDialog_;
     QSystemTrayIcon* tray_ = nullptr;
 
     std::array<bool, 2> fieldAccepts_{};

@@ -365,15 +365,17 @@ TEST(CommandSession, OptionsRunWhatTheMenuRuns) {
     driver.Run("set separation off");
     EXPECT_EQ(driver.Run("field player")[0], "6 10 6 6 6 6 6 6 6 6 6 6 6 6 6");
 
-    // Stepping down from a stronger level lowers the level the game is scored at.
-    // Each sequence starts from the default level 2.
+    // The level the game is scored at never stays above the level chosen. Each sequence
+    // starts in a battle begun at the default level 2.
     struct LevelCase {
         std::vector<int> levels;
         const char* scored;
     };
-    for (const LevelCase& c : {LevelCase{{1}, "1"}, LevelCase{{3, 2}, "2"}, LevelCase{{3, 1}, "0"},
-                               LevelCase{{3}, "0"}, LevelCase{{2}, "0"}}) {
+    for (const LevelCase& c : {LevelCase{{1}, "1"}, LevelCase{{3, 2}, "2"}, LevelCase{{3, 1}, "1"},
+                               LevelCase{{3}, "2"}, LevelCase{{2}, "2"}}) {
         SessionDriver fresh;
+        PlaceWholeFleet(fresh);
+        ASSERT_EQ(fresh.StateValue("ScoredLevel"), "2");
         for (int level : c.levels) fresh.Run("set level " + std::to_string(level));
         EXPECT_EQ(fresh.StateValue("ScoredLevel"), c.scored) << c.levels.size();
         EXPECT_EQ(fresh.CurrentGame().Settings.IntelligenceLevel, c.levels.back());

@@ -189,7 +189,7 @@ class MainWindowTest : public QObject {
         game.State.ScoredLevel = 3;
         window.Action(Command::LevelWeak).trigger();
         QCOMPARE(int(game.Settings.IntelligenceLevel), 1);
-        QCOMPARE(int(game.State.ScoredLevel), 3);
+        QCOMPARE(int(game.State.ScoredLevel), 1);  // never scored above the level played
         QVERIFY(window.Action(Command::LevelWeak).isChecked());
         QVERIFY(!window.Action(Command::LevelStrong).isChecked());
         window.Action(Command::PauseHalf).trigger();
