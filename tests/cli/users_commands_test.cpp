@@ -35,9 +35,13 @@ void PlayToTheEnd(SessionDriver& driver) {
                     }
         } else if (state.GamePhase == kPhaseGiveUpShip) {
             for (int n = 4; n <= 17; ++n) {
-                const Square sq = state.PlayerObjects.Part(n, 1).ToSquare();
-                if (state.PlayerField.At(sq) == kWhole) {
-                    driver.Run("click player " + SquareName(sq));
+                bool intact = true;
+                for (int p = 1; p <= ObjectSize(n); ++p)
+                    intact = intact && state.PlayerField.At(
+                                           state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                if (intact) {
+                    driver.Run("click player " +
+                               SquareName(state.PlayerObjects.Part(n, 1).ToSquare()));
                     break;
                 }
             }
