@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "players/users_file.h"
+#include "players/users_window.h"
 #include "ui/commands.h"
 #include "ui/info_dialog.h"
 #include "ui/log_window.h"
