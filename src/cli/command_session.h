@@ -64,6 +64,9 @@ class CommandSession {
     void Click(const Words& args);
     void Project(const Words& args);
     void Settings(const Words& args);
+    void Users(const Words& args);
+    void Dialog(const Words& args);
+    void Keys(const Words& args);
 
     std::ostream* out_;
     CliFrontend frontend_;
