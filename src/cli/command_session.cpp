@@ -14,6 +14,7 @@
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "core/projects.h"
+#include "maps/map_commands.h"
 #include "settings/settings_file.h"
 
 namespace marevold {
@@ -73,6 +74,7 @@ CommandSession::CommandSession(std::ostream& out, const SessionOptions& options)
     frontend_.SetTrace(options.Trace);
     LoadGameSettings(game_);
     InitNewGame(game_, true);
+    LoadDefaultMap(game_);
     AfterHandler();
 }
 
@@ -150,6 +152,7 @@ void CommandSession::AfterHandler() {
         projectDialogOpen_ = false;
         pointerSide_.reset();
         InitNewGame(game_, false);
+        LoadDefaultMap(game_);
     }
 }
 
@@ -173,6 +176,7 @@ void CommandSession::New(const Words&) {
     projectDialogOpen_ = false;
     pointerSide_.reset();
     InitNewGame(game_, false);
+    LoadDefaultMap(game_);
 }
 
 void CommandSession::Field(const Words& args) {

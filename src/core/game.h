@@ -9,6 +9,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "core/map_data.h"
 #include "core/random.h"
 #include "settings/game_settings.h"
 
@@ -53,6 +54,7 @@ class Game {
     ViewState View;
     BattleTexts Battle;
     InfoLabels Info;
+    MapState Map;
 
     Frontend& Ui() { return *frontend_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }

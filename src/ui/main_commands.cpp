@@ -10,6 +10,7 @@
 
 #include "core/game_log.h"
 #include "core/new_game.h"
+#include "maps/map_commands.h"
 #include "settings/option_handlers.h"
 #include "ui/help_files.h"
 #include "ui/info_panel.h"
@@ -211,7 +212,10 @@ void MainWindow::NewGame() {
         if (logWasShown) ToggleLogWindow();
         hide();
         // Whatever happens to the new game, the window comes back.
-        ReportErrors([this] { InitNewGame(game_, false); });
+        ReportErrors([this] {
+            InitNewGame(game_, false);
+            LoadDefaultMap(game_);
+        });
         ApplyViewSwitches();
         SyncSetupMenu();
         frontend_.ResetSoundEffects();
