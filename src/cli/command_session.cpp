@@ -66,6 +66,7 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"click", 2, 5, true, &CommandSession::Click, kClickUsage},
     {"project", 2, 2, true, &CommandSession::Project, "project МОДИФИКАЦИЯ ПОВОРОТ"},
     {"settings", 0, 1, false, &CommandSession::Settings, "settings [save]"},
+    {"map", 1, 2, true, &CommandSession::Map, kMapUsage},
     {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
@@ -101,6 +102,8 @@ bool CommandSession::Execute(std::string_view line) {
     // The project dialog is modal: anything else the player does first closes it with "&Нет".
     if (command->ChangesGame && command->Run != &CommandSession::Project && projectDialogOpen_)
         CloseProjectDialog();
+    // So is the map dialog, with "&Отменить".
+    if (command->ChangesGame && command->Run != &CommandSession::Map) maps_.CloseDialog();
     (this->*command->Run)(args);
     AfterHandler();
     return true;
@@ -170,6 +173,10 @@ void CommandSession::Settings(const Words& args) {
     } else {
         Error("формат команды: settings [save]");
     }
+}
+
+void CommandSession::Map(const Words& args) {
+    maps_.Run(game_, *out_, args, [this](std::string_view text) { Error(text); });
 }
 
 void CommandSession::New(const Words&) {
