@@ -31,12 +31,6 @@ bool Available(Command command) {
         case Command::SaveGameAs:
         case Command::LoadGame:
         case Command::LoadGameFrom:
-        case Command::MapGenerate:
-        case Command::MapSave:
-        case Command::MapSaveAs:
-        case Command::MapLoad:
-        case Command::MapLoadFrom:
-        case Command::MapUseAsDefault:
         case Command::Users:
         case Command::Music:
         case Command::Effects:
@@ -110,6 +104,14 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::RunCommand(Command command) {
     switch (command) {
+        case Command::MapGenerate:
+        case Command::MapSave:
+        case Command::MapSaveAs:
+        case Command::MapLoad:
+        case Command::MapLoadFrom:
+        case Command::MapUseAsDefault:
+            RunMapCommand(command);
+            break;
         case Command::NewGame:
             NewGame();
             break;
@@ -257,6 +259,7 @@ void MainWindow::SyncSetupMenu() {
     Action(Command::LevelWeak).setChecked(settings.IntelligenceLevel == 1);
     Action(Command::LevelMedium).setChecked(settings.IntelligenceLevel == 2);
     Action(Command::LevelStrong).setChecked(settings.IntelligenceLevel == 3);
+    SyncMapMark();
     const std::optional<int> pause = PauseItemIndex(settings.PauseLength);
     for (size_t item = 0; item < kPauseItems.size(); ++item) {
         Action(kPauseItems[item]).setChecked(pause && *pause == static_cast<int>(item));
