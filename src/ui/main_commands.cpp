@@ -214,10 +214,7 @@ void MainWindow::NewGame() {
         if (logWasShown) ToggleLogWindow();
         hide();
         // Whatever happens to the new game, the window comes back.
-        ReportErrors([this] {
-            InitNewGame(game_, false);
-            LoadDefaultMap(game_);
-        });
+        ReportErrors([this] { InitNewGame(game_, false); });
         ApplyViewSwitches();
         SyncSetupMenu();
         frontend_.ResetSoundEffects();
@@ -229,6 +226,10 @@ void MainWindow::NewGame() {
         }
         raise();
         activateWindow();
+        // The default map places the fleet in view: the pause of the computer's placement is
+        // not spent behind a hidden window.
+        ReportErrors([this] { LoadDefaultMap(game_); });
+        SyncMapMark();
     });
 }
 

@@ -51,8 +51,12 @@ class MapCommandsTest : public MapsTest {
         GameState& state = game.State;
         if (state.GamePhase == kPhaseGiveUpShip) {
             for (int n = 4; n <= 17; ++n) {
+                bool whole = true;
+                for (int p = 1; p <= ObjectSize(n); ++p)
+                    whole = whole && state.PlayerField.At(
+                                         state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                if (!whole) continue;
                 const Square sq = state.PlayerObjects.Part(n, 1).ToSquare();
-                if (state.PlayerField.At(sq) != kWhole) continue;
                 PlayerFieldMouseMove(game, {}, sq);
                 PlayerFieldMouseUp(game, MouseButton::Left, {}, sq);
                 return;
@@ -144,6 +148,30 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     EXPECT_EQ(game.State.PlayerField, expected.MapField);
     EXPECT_EQ(game.State.PlayerObjects, placed.MapObjects);
     EXPECT_FALSE(game.Map.DefaultMarked);
+}
+
+TEST_F(MapCommandsTest, EveryMapSavedDuringWholeGamesIsTheArrangementAsPlaced) {
+    game.Settings.PauseLength = 0;
+    game.Settings.LogOption = 0;
+    int saves = 0;
+    for (int g = 0; g < 40; ++g) {
+        game.Settings.SeparationOption = g % 2;
+        game.Settings.MineFailureProbability = 0;
+        NewGame();
+        GenerateMap(game);
+        const MapData placed = game.Map.Data;
+        StartBattleFromMap(game, MapOrigin{});
+        int next = 0;
+        for (int i = 0; i < 600 && game.State.GamePhase != kPhaseOver; ++i) {
+            PlayerActs(next);
+            const auto saved = DecodeMap(EncodeMap(PlayerMap(game.State)));
+            ASSERT_TRUE(saved.has_value()) << "game " << g << " move " << i;
+            ASSERT_EQ(*saved, placed) << "game " << g << " move " << i;
+            ++saves;
+        }
+        ASSERT_EQ(game.State.GamePhase, kPhaseOver) << "game " << g;
+    }
+    EXPECT_GT(saves, 2000);
 }
 
 TEST_F(MapCommandsTest, LoadedMapLogsItsPathInLowerCase) {
