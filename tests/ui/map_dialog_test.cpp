@@ -93,6 +93,28 @@ class MapDialogTest : public QObject {
         QVERIFY(!dialog->isVisible());
     }
 
+    void ANewGameAskedForDuringTheComputersPlacementWaitsForIt() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        Game& game = window.CurrentGame();
+        game.Settings.PauseLength = 1.0;
+        PressCtrlG(window);
+        bool busy = false;
+        int phaseRightAfter = 0;
+        QTimer::singleShot(300, [&] {
+            busy = window.Busy() && window.Waiting();
+            window.NewGame();
+            window.RunMapCommand(Command::MapLoad);
+            phaseRightAfter = game.State.GamePhase;
+        });
+        window.MapWindow()->ApplyButton().click();
+        QVERIFY(busy);
+        // The battle was set up whole before the new game began.
+        QCOMPARE(phaseRightAfter, int(kPhasePlayerShot));
+        QTRY_COMPARE(game.State.GamePhase, kPhasePlacement);
+        QVERIFY(!window.Busy());
+    }
+
     void NewPressedTenTimesQuicklyLeavesOneCompleteMap() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
