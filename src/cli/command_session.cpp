@@ -16,6 +16,7 @@
 #include "core/new_game.h"
 #include "core/projects.h"
 #include "players/users_file.h"
+#include "maps/map_commands.h"
 #include "settings/settings_file.h"
 
 namespace marevold {
@@ -71,6 +72,7 @@ const CommandSession::Command CommandSession::kCommands[] = {
      "users [row N | press select|disconnect|add|delete|exit]"},
     {"dialog", 1, 3, true, &CommandSession::Dialog, "dialog yes ИМЯ ПАРОЛЬ | dialog no"},
     {"keys", 1, 1, true, &CommandSession::Keys, "keys ТЕКСТ"},
+    {"map", 1, 2, true, &CommandSession::Map, kMapUsage},
     {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
@@ -80,6 +82,7 @@ CommandSession::CommandSession(std::ostream& out, const SessionOptions& options)
     LoadGameSettings(game_);
     InitNewGame(game_, true);
     LoadUsers(game_);
+    LoadDefaultMap(game_);
     AfterHandler();
 }
 
@@ -106,6 +109,8 @@ bool CommandSession::Execute(std::string_view line) {
     // The project dialog is modal: anything else the player does first closes it with "&Нет".
     if (command->ChangesGame && command->Run != &CommandSession::Project && projectDialogOpen_)
         CloseProjectDialog();
+    // So is the map dialog, with "&Отменить".
+    if (command->ChangesGame && command->Run != &CommandSession::Map) maps_.CloseDialog();
     (this->*command->Run)(args);
     AfterHandler();
     return true;
@@ -157,6 +162,7 @@ void CommandSession::AfterHandler() {
         projectDialogOpen_ = false;
         pointerSide_.reset();
         InitNewGame(game_, false);
+        LoadDefaultMap(game_);
     }
 }
 
@@ -187,12 +193,15 @@ void CommandSession::Dialog(const Words& args) {
 
 void CommandSession::Keys(const Words& args) {
     if (const std::string error = KeysCommand(game_, args); !error.empty()) Error(error);
+void CommandSession::Map(const Words& args) {
+    maps_.Run(game_, *out_, args, [this](std::string_view text) { Error(text); });
 }
 
 void CommandSession::New(const Words&) {
     projectDialogOpen_ = false;
     pointerSide_.reset();
     InitNewGame(game_, false);
+    LoadDefaultMap(game_);
 }
 
 void CommandSession::Field(const Words& args) {

@@ -9,6 +9,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "core/map_data.h"
 #include "core/random.h"
 #include "core/users_table.h"
 #include "settings/game_settings.h"
@@ -56,6 +57,7 @@ class Game {
     InfoLabels Info;
     UsersTable Users;
     PlayersState Players;
+    MapState Map;
 
     Frontend& Ui() { return *frontend_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }

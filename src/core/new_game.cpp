@@ -69,8 +69,8 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
     for (const Side side : kSides) RedrawField(game, side, true);
     RefreshFieldInfo(game);
 
-    // The default map "mrvd_def.map" is loaded here, once maps can be read: a valid one sets up
-    // the player's fleet at once and the battle begins.
+    // The front-ends follow this with LoadDefaultMap (src/maps): a valid "mrvd_def.map" sets up
+    // the player's fleet at once and the battle begins. The self-play simulator does not.
 }
 
 }  // namespace marevold

@@ -10,6 +10,7 @@
 
 #include "core/game_log.h"
 #include "core/new_game.h"
+#include "maps/map_commands.h"
 #include "settings/option_handlers.h"
 #include "ui/help_files.h"
 #include "ui/info_panel.h"
@@ -30,12 +31,6 @@ bool Available(Command command) {
         case Command::SaveGameAs:
         case Command::LoadGame:
         case Command::LoadGameFrom:
-        case Command::MapGenerate:
-        case Command::MapSave:
-        case Command::MapSaveAs:
-        case Command::MapLoad:
-        case Command::MapLoadFrom:
-        case Command::MapUseAsDefault:
         case Command::Music:
         case Command::Effects:
             return false;
@@ -108,6 +103,14 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::RunCommand(Command command) {
     switch (command) {
+        case Command::MapGenerate:
+        case Command::MapSave:
+        case Command::MapSaveAs:
+        case Command::MapLoad:
+        case Command::MapLoadFrom:
+        case Command::MapUseAsDefault:
+            RunMapCommand(command);
+            break;
         case Command::NewGame:
             NewGame();
             break;
@@ -225,6 +228,10 @@ void MainWindow::NewGame() {
         }
         raise();
         activateWindow();
+        // The default map places the fleet in view: the pause of the computer's placement is
+        // not spent behind a hidden window.
+        ReportErrors([this] { LoadDefaultMap(game_); });
+        SyncMapMark();
     });
 }
 
@@ -255,6 +262,7 @@ void MainWindow::SyncSetupMenu() {
     Action(Command::LevelWeak).setChecked(settings.IntelligenceLevel == 1);
     Action(Command::LevelMedium).setChecked(settings.IntelligenceLevel == 2);
     Action(Command::LevelStrong).setChecked(settings.IntelligenceLevel == 3);
+    SyncMapMark();
     const std::optional<int> pause = PauseItemIndex(settings.PauseLength);
     for (size_t item = 0; item < kPauseItems.size(); ++item) {
         Action(kPauseItems[item]).setChecked(pause && *pause == static_cast<int>(item));

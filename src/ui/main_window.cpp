@@ -18,6 +18,7 @@
 #include "battle/player_shot.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
+#include "maps/map_commands.h"
 #include "settings/settings_file.h"
 #include "ui/about_dialog.h"
 #include "ui/client_area.h"
@@ -95,7 +96,10 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     qApp->installEventFilter(this);
 
     LoadGameSettings(game_);
-    RunHandler([this] { InitNewGame(game_, true); });
+    RunHandler([this] {
+        InitNewGame(game_, true);
+        LoadDefaultMap(game_);
+    });
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();
     SyncSetupMenu();

@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "ui/commands.h"
+#include "ui/map_dialog.h"
 #include "ui/message_line.h"
 #include "ui/qt_frontend.h"
 #include "ui/square_images.h"
@@ -90,6 +91,9 @@ class MainWindow : public QMainWindow {
     // The users windows (main_window_users.cpp).
     UsersWindow* UsersWin() { return usersWindow_.get(); }
     UserConfirmDialog* UserConfirmWin() { return confirmDialog_.get(); }
+    MapDialog* MapWindow() { return mapDialog_.get(); }
+    // Where the map commands ask for a file (a file dialog; tests answer it themselves).
+    void SetMapFileChooser(MapFileChooser chooser) { mapFileChooser_ = std::move(chooser); }
     QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
 
     bool FieldsSwapped() const { return swapped_; }
@@ -143,6 +147,11 @@ class MainWindow : public QMainWindow {
     void OpenAbout();
     void OpenUsers();
     void RunCommand(Command command);
+    // The commands of the "К&арта" submenu (main_window_maps.cpp).
+    void RunMapCommand(Command command);
+    void OpenMapDialog();
+    // The check mark of "&Использовать по умолчанию" follows the game.
+    void SyncMapMark();
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
     // Where the help commands hand the help file they found ("mrvd_help.hlp" with a topic, or
@@ -220,6 +229,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<MineProbabilityDialog> mineDialog_;
     std::unique_ptr<UsersWindow> usersWindow_;
     std::unique_ptr<UserConfirmDialog> confirmDialog_;
+    std::unique_ptr<MapDialog> mapDialog_;
+    MapFileChooser mapFileChooser_ = ChooseMapFileInDialog;
     QSystemTrayIcon* tray_ = nullptr;
 
     std::array<bool, 2> fieldAccepts_{};
