@@ -37,8 +37,6 @@ bool Available(Command command) {
         case Command::MapLoadFrom:
         case Command::MapUseAsDefault:
         case Command::Users:
-        case Command::Music:
-        case Command::Effects:
             return false;
         default:
             return true;
@@ -90,8 +88,7 @@ void MainWindow::BuildMenus() {
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         for (Command member : members) group->addAction(actions_[static_cast<size_t>(member)]);
     }
-    // Silent until the sound device is part of the program.
-    menus[Menu::Sound]->setEnabled(false);
+    soundMenu_ = menus[Menu::Sound];
 
     for (const ToolbarItem& item : ToolbarItems()) {
         if (!item.Id) {
@@ -196,6 +193,12 @@ void MainWindow::RunCommand(Command command) {
         case Command::About:
             OpenAbout();
             break;
+        case Command::Music:
+            ToggleMusic();
+            break;
+        case Command::Effects:
+            ToggleEffects();
+            break;
         default:
             break;
     }
@@ -240,6 +243,7 @@ void MainWindow::ApplyViewSwitches() {
         .setChecked(ini_.ReadYesNo(QStringLiteral("Sound"), QStringLiteral("Music"), true));
     Action(Command::Effects)
         .setChecked(ini_.ReadYesNo(QStringLiteral("Sound"), QStringLiteral("Effects"), true));
+    ApplySoundSwitches();
 }
 
 void MainWindow::SyncSetupMenu() {

@@ -93,6 +93,7 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     qApp->installEventFilter(this);
 
     LoadGameSettings(game_);
+    StartSound();
     RunHandler([this] { InitNewGame(game_, true); });
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();

@@ -20,6 +20,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QSystemTrayIcon;
 class QToolBar;
 
@@ -37,6 +38,15 @@ class LogWindow;
 class MineProbabilityDialog;
 class ProjectDialog;
 class SquareGrid;
+
+}  // namespace marevold::ui
+
+namespace marevold::sound {
+class Sound;
+class SoundDevice;
+}  // namespace marevold::sound
+
+namespace marevold::ui {
 
 struct StartOptions {
     std::filesystem::path DataDir;
@@ -109,6 +119,11 @@ class MainWindow : public QMainWindow {
     void ShowErrorBox(const QString& text);
     void BeginWait();
     void EndWait();
+    // Sound effects (main_window_sound.cpp).
+    void PlaySoundWave(int n);
+    void ResetSoundWaves();
+    sound::Sound& GameSound() { return *sound_; }
+    QMenu& SoundMenu() { return *soundMenu_; }
 
     // Commands.
     void NewGame();
@@ -132,6 +147,8 @@ class MainWindow : public QMainWindow {
     void OpenColours();
     void OpenLegend();
     void OpenAbout();
+    void ToggleMusic();
+    void ToggleEffects();
     void RunCommand(Command command);
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
@@ -163,6 +180,10 @@ class MainWindow : public QMainWindow {
     void ConnectFields();
     void ApplyLayout();
     void ApplyViewSwitches();
+    // The sound output and the waves, once per run; the "&Звук" menu follows the output.
+    void StartSound();
+    // The marks of "&Звук" reach the sound, and the melody starts when it should.
+    void ApplySoundSwitches();
     void SyncSetupMenu();
     void ApplyHints();
     void PlaceOnShow();
@@ -208,6 +229,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<InfoDialog> infoDialog_;
     std::unique_ptr<MineProbabilityDialog> mineDialog_;
     QSystemTrayIcon* tray_ = nullptr;
+    QMenu* soundMenu_ = nullptr;
+    std::unique_ptr<sound::SoundDevice> soundDevice_;
+    std::unique_ptr<sound::Sound> sound_;
 
     std::array<bool, 2> fieldAccepts_{};
     Side turnMarkerSide_ = Side::Player;

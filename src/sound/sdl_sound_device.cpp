@@ -1,0 +1,91 @@
+#include "sound/sdl_sound_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace marevold::sound {
+namespace {
+
+// Enough voices for the busiest moment of a turn (a hit, a destruction, a flash and a fanfare
+// overlapping); when all are busy the oldest wave gives way.
+constexpr int kVoices = 16;
+// About 23 ms of latency at 44100 Hz: a click sounds together with the shot.
+constexpr int kChunkFrames = 1024;
+
+}  // namespace
+
+void SdlSoundDevice::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+void SdlSoundDevice::MusicFree::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
+
+SdlSoundDevice::SdlSoundDevice() {
+    // The window's toolkit owns the signals; SDL must not turn Ctrl+C into an event of its own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The melody is synthesised by the mixer's built-in Timidity with the freepats instruments:
+    // it costs about a third of the processor time of FluidSynth for the same music.
+    SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    sdlStarted_ = true;
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kVoices);
+}
+
+SdlSoundDevice::~SdlSoundDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    melody_.reset();
+    waves_.clear();
+    if (open_) Mix_CloseAudio();
+    if (sdlStarted_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
+    waves_.emplace_back(open_ ? Mix_LoadWAV(file.c_str()) : nullptr);
+}
+
+void SdlSoundDevice::StartWave(int position) {
+    if (!open_ || position < 0 || position >= static_cast<int>(waves_.size())) return;
+    Mix_Chunk* chunk = waves_[static_cast<size_t>(position)].get();
+    if (chunk == nullptr) return;
+    if (Mix_PlayChannel(-1, chunk, 0) < 0) {
+        const int oldest = Mix_GroupOldest(-1);
+        if (oldest >= 0) {
+            Mix_HaltChannel(oldest);
+            Mix_PlayChannel(oldest, chunk, 0);
+        }
+    }
+}
+
+bool SdlSoundDevice::OpenMelody(const std::filesystem::path& file) {
+    CloseMelody();
+    if (!open_) return false;
+    melody_.reset(Mix_LoadMUS(file.c_str()));
+    return melody_ != nullptr;
+}
+
+void SdlSoundDevice::PlayMelody() {
+    // Round and round inside the mixer: the next pass begins in the same audio buffer in which
+    // the last one ended, so there is no gap and the game's thread takes no part in it.
+    if (open_ && melody_) Mix_PlayMusic(melody_.get(), -1);
+}
+
+void SdlSoundDevice::CloseMelody() {
+    if (!melody_) return;
+    if (open_) Mix_HaltMusic();
+    melody_.reset();
+}
+
+}  // namespace marevold::sound
