@@ -4,7 +4,7 @@
 Every sound is synthesised here from sines, inharmonic partials and filtered noise, with the
 Python standard library only. The noise comes from a seeded generator, so that the same script
 always writes the same bytes. Each sound is short (under a second and a half), mono 16-bit at
-22050 Hz, starts and ends at zero through short fades (no clicks), and is normalised to a peak
+44100 Hz (the rate the game's output runs at, so that loading them costs no resampling), starts and ends at zero through short fades (no clicks), and is normalised to a peak
 of -1 dBFS.
 
     python3 tools/make_sounds.py [output folder, default: assets]
@@ -17,7 +17,7 @@ import struct
 import sys
 import wave
 
-RATE = 22050
+RATE = 44100
 PEAK = 10 ** (-1 / 20)  # -1 dBFS
 TWO_PI = 2 * math.pi
 

@@ -38,12 +38,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no sound output\n");
         return 1;
     }
-    if (!device.OpenMelody(argv[1])) {
-        std::fprintf(stderr, "cannot open %s\n", argv[1]);
+    device.StartMelody(argv[1]);
+    for (int wait = 0; wait < 200 && !device.MelodyPlaying(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!device.MelodyPlaying()) {
+        std::fprintf(stderr, "cannot play %s\n", argv[1]);
         return 1;
     }
     const double afterOpen = ProcessorSeconds();
-    device.PlayMelody();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double afterPlay = ProcessorSeconds();
     device.CloseMelody();

@@ -69,23 +69,32 @@ void SdlSoundDevice::StartWave(int position) {
     }
 }
 
-bool SdlSoundDevice::OpenMelody(const std::filesystem::path& file) {
+void SdlSoundDevice::StartMelody(const std::filesystem::path& file) {
     CloseMelody();
-    if (!open_) return false;
-    melody_.reset(Mix_LoadMUS(file.c_str()));
-    return melody_ != nullptr;
-}
-
-void SdlSoundDevice::PlayMelody() {
-    // Round and round inside the mixer: the next pass begins in the same audio buffer in which
-    // the last one ended, so there is no gap and the game's thread takes no part in it.
-    if (open_ && melody_) Mix_PlayMusic(melody_.get(), -1);
+    if (!open_) return;
+    // Timidity reads its instrument patches while it reads the song: tens of milliseconds that
+    // the window does not wait for.
+    melodyLoader_ = std::thread([this, file] {
+        melody_.reset(Mix_LoadMUS(file.c_str()));
+        // Round and round inside the mixer: the next pass begins in the same audio buffer in
+        // which the last one ended, so there is no gap and the game's thread takes no part.
+        if (melody_ && !melodyCancelled_) Mix_PlayMusic(melody_.get(), -1);
+    });
 }
 
 void SdlSoundDevice::CloseMelody() {
+    if (melodyLoader_.joinable()) {
+        melodyCancelled_ = true;
+        melodyLoader_.join();
+        melodyCancelled_ = false;
+    }
     if (!melody_) return;
     if (open_) Mix_HaltMusic();
     melody_.reset();
+}
+
+bool SdlSoundDevice::MelodyPlaying() const {
+    return open_ && Mix_PlayingMusic() != 0;
 }
 
 }  // namespace marevold::sound

@@ -3,7 +3,9 @@
 // audio: starting or stopping a sound only takes the mixer's lock for a moment.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "sound/sound_device.h"
@@ -27,9 +29,10 @@ class SdlSoundDevice final : public SoundDevice {
     void LoadWave(const std::filesystem::path& file) override;
     void StartWave(int position) override;
     void AttachWaves() override {}
-    bool OpenMelody(const std::filesystem::path& file) override;
-    void PlayMelody() override;
+    void StartMelody(const std::filesystem::path& file) override;
     void CloseMelody() override;
+    // The mixer is playing a melody (false until it has been read, and after it is closed).
+    bool MelodyPlaying() const;
 
     // The output's format: 44100 Hz, signed 16-bit, two channels.
     static constexpr int kFrequency = 44100;
@@ -46,6 +49,9 @@ class SdlSoundDevice final : public SoundDevice {
     bool sdlStarted_ = false;
     bool open_ = false;
     std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> waves_;
+    // Reads the melody and starts it; joined before the melody is touched again.
+    std::thread melodyLoader_;
+    std::atomic<bool> melodyCancelled_ = false;
     std::unique_ptr<Mix_Music, MusicFree> melody_;
 };
 

@@ -70,8 +70,7 @@ void Sound::OpenAndPlayMelody() {
     // The name stays set even when the file is missing, so that switching the melody off
     // later has something to close and reports nothing.
     melodyFile_ = found.empty() ? std::filesystem::path(kMelodyFileName) : found;
-    if (!FileExists(found) || !device_.OpenMelody(found)) return;
-    if (device_.HasOutput()) device_.PlayMelody();
+    if (FileExists(found) && device_.HasOutput()) device_.StartMelody(found);
 }
 
 void Sound::StartMusic() {

@@ -21,11 +21,10 @@ class SoundDevice {
     // Attaches the output to the loaded waves again. The service of this program keeps every
     // wave in memory without a limit, so a device may do nothing here.
     virtual void AttachWaves() = 0;
-    // Opens the melody; false when it cannot be read.
-    virtual bool OpenMelody(const std::filesystem::path& file) = 0;
-    // Plays the open melody from the start; every time it ends normally it starts again at
+    // Opens the melody and plays it from the start, without holding up the caller (reading the
+    // file and the instruments happens aside); every time it ends normally it starts again at
     // once, with no gap, until it is closed.
-    virtual void PlayMelody() = 0;
+    virtual void StartMelody(const std::filesystem::path& file) = 0;
     // Stops the melody and closes it. Nothing happens when none is open.
     virtual void CloseMelody() = 0;
 };

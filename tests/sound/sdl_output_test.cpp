@@ -132,8 +132,7 @@ TEST_F(SdlOutputTest, TheMelodyLoopsAndStaysStoppedOnceClosed) {
     std::ofstream(midi, std::ios::binary) << ShortMelody();
     {
         SdlSoundDevice device;
-        ASSERT_TRUE(device.OpenMelody(midi));
-        device.PlayMelody();
+        device.StartMelody(midi);
         std::this_thread::sleep_for(milliseconds(1500));
         device.CloseMelody();
         std::this_thread::sleep_for(milliseconds(700));
@@ -158,9 +157,20 @@ TEST_F(SdlOutputTest, TheMelodyLoopsAndStaysStoppedOnceClosed) {
     EXPECT_LT(lastSound * 20, 1700u);
 }
 
-TEST_F(SdlOutputTest, TheShippedMelodyOpens) {
-    SdlSoundDevice device;
-    EXPECT_TRUE(device.OpenMelody(SourceDir() / "assets" / kMelodyFileName));
+TEST_F(SdlOutputTest, TheShippedMelodyPlays) {
+    {
+        SdlSoundDevice device;
+        device.StartMelody(SourceDir() / "assets" / kMelodyFileName);
+        for (int wait = 0; wait < 100 && !device.MelodyPlaying(); ++wait) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        ASSERT_TRUE(device.MelodyPlaying());
+        std::this_thread::sleep_for(milliseconds(500));
+        device.CloseMelody();
+        EXPECT_FALSE(device.MelodyPlaying());
+    }
+    const std::vector<int> peaks = Peaks(raw_, 50);
+    EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), 3000);
 }
 
 TEST(SdlDeviceTest, WithoutAnOutputTheDeviceIsSilentAndNothingFails) {
@@ -169,9 +179,9 @@ TEST(SdlDeviceTest, WithoutAnOutputTheDeviceIsSilentAndNothingFails) {
     EXPECT_FALSE(device.HasOutput());
     device.LoadWave(SourceDir() / "assets" / "mrvd_00.wav");
     device.StartWave(0);
-    EXPECT_FALSE(device.OpenMelody(SourceDir() / "assets" / kMelodyFileName));
-    device.PlayMelody();
+    device.StartMelody(SourceDir() / "assets" / kMelodyFileName);
     device.CloseMelody();
+    EXPECT_FALSE(device.MelodyPlaying());
 }
 
 }  // namespace

@@ -26,11 +26,9 @@ class RecordingDevice : public SoundDevice {
         Events.push_back("play " + Loaded.at(static_cast<size_t>(position)));
     }
     void AttachWaves() override { Events.push_back("attach"); }
-    bool OpenMelody(const std::filesystem::path& file) override {
-        Events.push_back("open " + file.filename().string());
-        return true;
+    void StartMelody(const std::filesystem::path& file) override {
+        Events.push_back("start " + file.filename().string());
     }
-    void PlayMelody() override { Events.push_back("play melody"); }
     void CloseMelody() override { Events.push_back("close melody"); }
 };
 
@@ -160,7 +158,7 @@ TEST_F(SoundRulesTest, TheMelodyStartsOnceAndStaysStoppedAfterThePlayerStoppedIt
     Sound sound = MakeSound();
     sound.StartMusic();
     sound.StartMusic();  // a new game: the melody goes on
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"open mrvd.mid", "play melody"}));
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"start mrvd.mid"});
 
     sound.ToggleMusic();
     EXPECT_FALSE(sound.MusicOn);
@@ -170,7 +168,7 @@ TEST_F(SoundRulesTest, TheMelodyStartsOnceAndStaysStoppedAfterThePlayerStoppedIt
 
     sound.ToggleMusic();  // on again: from the beginning
     EXPECT_TRUE(sound.MusicOn);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"open mrvd.mid", "play melody"}));
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"start mrvd.mid"});
 }
 
 TEST_F(SoundRulesTest, AMissingMelodyIsNotPlayedAndSwitchingItOffIsQuiet) {
