@@ -4,8 +4,8 @@ written here note by note as a standard MIDI file (format 1), with the standard 
 
 The piece is sixteen bars (A A' B B'): an accordion carries the tune, a guitar strums the
 chords on the off-beats and a tuba walks the bass. Every note is released a little before the
-end of its bar, and the end of every track falls exactly on the end of the last bar, so that the
-player can start the piece again with no gap and no overlap.
+next one, except the last ones, which sound to the end of the last bar; the end of every track
+falls exactly there, so that the piece starts again with no gap.
 
     python3 tools/make_melody.py [output file, default: assets/mrvd.mid]
 """
@@ -91,8 +91,10 @@ def track(events, end):
 
 def note(events, channel, start, length, key, velocity):
     """A note held for `length` ticks less a short breath, so that it never runs into the next
-    bar's first note or past the end of the piece."""
-    held = max(EIGHTH // 4, length - EIGHTH // 6)
+    note. The notes that close the piece are held to its very end: the synthesiser ends the
+    piece when its last voice has died away, and a breath there would be heard as a gap when
+    the piece starts again."""
+    held = length if start + length == BAR * len(TUNE) else max(EIGHTH // 4, length - EIGHTH // 6)
     events.append((start, 1, bytes([0x90 | channel, pitch(key), velocity])))
     events.append((start + held, 0, bytes([0x80 | channel, pitch(key), 0])))
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <system_error>
+
 namespace marevold::sound {
 namespace {
 
@@ -11,6 +13,10 @@ namespace {
 constexpr int kVoices = 16;
 // About 23 ms of latency at 44100 Hz: a click sounds together with the shot.
 constexpr int kChunkFrames = 1024;
+// Debian's General MIDI sound fonts: the one chosen as the system's default, then the small
+// one the game depends on.
+constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2",
+                                       "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 
 }  // namespace
 
@@ -25,11 +31,21 @@ void SdlSoundDevice::MusicFree::operator()(Mix_Music* music) const {
 SdlSoundDevice::SdlSoundDevice() {
     // The window's toolkit owns the signals; SDL must not turn Ctrl+C into an event of its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The melody is synthesised by the mixer's built-in Timidity with the freepats instruments:
-    // it costs about a third of the processor time of FluidSynth for the same music.
-    SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     sdlStarted_ = true;
+    // The melody is synthesised by FluidSynth with the General MIDI sound font of the system.
+    // It costs about three times the processor time of the mixer's built-in Timidity (still
+    // about 1% of one core), but it loops inside the synthesiser: the notes ringing at the end
+    // of a pass ring on into the next one. Timidity stops every voice at the end and starts
+    // from silence, a dropout of about 20 ms at each pass. Without a sound font the mixer falls
+    // back to Timidity.
+    for (const char* font : kSoundFonts) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(font, error)) {
+            Mix_SetSoundFonts(font);
+            break;
+        }
+    }
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
         return;
@@ -39,11 +55,8 @@ SdlSoundDevice::SdlSoundDevice() {
 }
 
 SdlSoundDevice::~SdlSoundDevice() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-    }
-    melody_.reset();
+    CloseMelody();
+    if (open_) Mix_HaltChannel(-1);
     waves_.clear();
     if (open_) Mix_CloseAudio();
     if (sdlStarted_) {
