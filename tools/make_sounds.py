@@ -43,6 +43,16 @@ def delayed(layer, seconds):
     return silence(seconds) + layer
 
 
+def faded(layer, seconds=0.006):
+    """The layer's last few milliseconds ramp down to zero: a layer cut off while it still
+    sounds would click."""
+    out = list(layer)
+    ramp = min(len(out), samples(seconds))
+    for i in range(ramp):
+        out[-1 - i] *= i / ramp
+    return out
+
+
 def envelope(length, attack, decay):
     """A quick rise, then an exponential fall with time constant `decay` seconds."""
     rise = max(1, samples(attack))
@@ -62,7 +72,7 @@ def tone(freq, seconds, decay, attack=0.003, partials=((1.0, 1.0),), glide=1.0):
             phases[k] += TWO_PI * freq * ratio * bend / RATE
             value += amplitude * math.sin(phases[k])
         out[i] = value * env[i]
-    return out
+    return faded(out)
 
 
 def noise(seconds, decay, cutoff, rng, attack=0.002, cutoff_end=None):
@@ -77,7 +87,7 @@ def noise(seconds, decay, cutoff, rng, attack=0.002, cutoff_end=None):
         alpha = 1 - math.exp(-TWO_PI * fc / RATE)
         state += alpha * (rng.uniform(-1, 1) - state)
         out[i] = state * env[i]
-    return out
+    return faded(out)
 
 
 def highpass(layer, cutoff):
@@ -187,7 +197,7 @@ def block_changed(rng):  # 9: the block under the mouse moves on
 
 def radar_ping(rng):  # 10: a block is chosen
     ping = tone(1500, 1.2, 0.22, attack=0.003, partials=((1.0, 1.0), (2.0, 0.08)))
-    return mix(ping, delayed(scaled(ping[: samples(0.9)], 0.3), 0.28))
+    return mix(ping, delayed(scaled(faded(ping[: samples(0.9)]), 0.3), 0.28))
 
 
 def explosion(rng):  # 11: something is destroyed
