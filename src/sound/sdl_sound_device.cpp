@@ -63,6 +63,8 @@ SdlSoundDevice::~SdlSoundDevice() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // Nothing else of SDL runs in this program: let it free its hints and the rest.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
@@ -92,6 +94,8 @@ void SdlSoundDevice::StartMelody(const std::filesystem::path& file) {
         // Round and round inside the mixer: the next pass begins in the same audio buffer in
         // which the last one ended, so there is no gap and the game's thread takes no part.
         if (melody_ && !melodyCancelled_) Mix_PlayMusic(melody_.get(), -1);
+        // SDL keeps an error text per thread; a thread it did not create must free it.
+        SDL_TLSCleanup();
     });
 }
 
