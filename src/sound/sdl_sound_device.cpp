@@ -87,12 +87,14 @@ void SdlSoundDevice::StartWave(int position) {
 void SdlSoundDevice::StartMelody(const std::filesystem::path& file) {
     CloseMelody();
     if (!open_) return;
-    // Timidity reads its instrument patches while it reads the song: tens of milliseconds that
-    // the window does not wait for.
+    // The synthesiser reads its sound font (6 MB) together with the song: tens of milliseconds,
+    // up to a few hundred on a busy machine, that the window does not wait for. Only switching
+    // the melody off again within that time waits for the reading to end.
     melodyLoader_ = std::thread([this, file] {
         melody_.reset(Mix_LoadMUS(file.c_str()));
-        // Round and round inside the mixer: the next pass begins in the same audio buffer in
-        // which the last one ended, so there is no gap and the game's thread takes no part.
+        // Round and round inside the synthesiser: the next pass begins at the sample where the
+        // last one ended, with its last notes still ringing, and the game's thread takes no
+        // part in it.
         if (melody_ && !melodyCancelled_) Mix_PlayMusic(melody_.get(), -1);
         // SDL keeps an error text per thread; a thread it did not create must free it.
         SDL_TLSCleanup();
