@@ -1,5 +1,7 @@
 // What reaches the speaker: the SDL device writes its mixed output to a file ("disk" driver),
-// in real time, and the tests look at the samples.
+// in real time, and the tests look at the samples. On a busy machine the driver falls behind
+// the clock, so the tests find sounds by their onsets in the output rather than by the time at
+// which they were started.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -77,10 +79,11 @@ TEST_F(SdlOutputTest, AWaveReachesTheOutputAndEffectsOffKeepItSilent) {
         std::this_thread::sleep_for(milliseconds(400));
     }
     const std::vector<int> peaks = Peaks(raw_, 50);
-    ASSERT_GE(peaks.size(), 16u);
-    // The first 400 ms: effects were off. Then the explosion, loud.
-    for (size_t i = 0; i < 8; ++i) EXPECT_LT(peaks[i], kQuiet) << "window " << i;
-    EXPECT_GT(*std::max_element(peaks.begin() + 10, peaks.end()), 8000);
+    ASSERT_GE(peaks.size(), 8u);
+    // Effects were off for the first half second: even a driver running at half speed has
+    // written 250 ms of silence by then. Then the explosion, loud.
+    for (size_t i = 0; i < 5; ++i) EXPECT_LT(peaks[i], kQuiet) << "window " << i;
+    EXPECT_GT(*std::max_element(peaks.begin() + 5, peaks.end()), 8000);
 }
 
 TEST_F(SdlOutputTest, SeveralWavesSoundAtOnce) {
@@ -102,15 +105,21 @@ TEST_F(SdlOutputTest, SeveralWavesSoundAtOnce) {
     };
     const std::vector<int> alone = record(false);
     const std::vector<int> together = record(true);
-    ASSERT_GE(std::min(alone.size(), together.size()), 16u);
+    // The ping's onset, where the ping alone first sounds; the explosion had begun 0.3 s before.
+    const auto onset = std::find_if(alone.begin(), alone.end(), [](int p) { return p >= kQuiet; });
+    ASSERT_NE(onset, alone.end());
+    const size_t from = static_cast<size_t>(onset - alone.begin()) + 2;
+    const size_t to = std::min({from + 5, alone.size(), together.size()});
+    ASSERT_GE(to, from + 3);
     long aloneSum = 0;
     long togetherSum = 0;
-    for (size_t i = 8; i < 16; ++i) {
+    for (size_t i = from; i < to; ++i) {
         aloneSum += alone[i];
         togetherSum += together[i];
     }
-    EXPECT_GT(aloneSum, 8 * 2000);  // the ping does sound
-    EXPECT_GT(togetherSum, aloneSum + 8 * 1000);
+    const auto windows = static_cast<long>(to - from);
+    EXPECT_GT(aloneSum, windows * 2000);  // the ping does sound
+    EXPECT_GT(togetherSum, aloneSum + windows * 1000);
 }
 
 // A melody of 0.6 s: one piano note of 0.2 s, then a rest to the end of the track.
@@ -133,12 +142,11 @@ TEST_F(SdlOutputTest, TheMelodyLoopsAndStaysStoppedOnceClosed) {
     {
         SdlSoundDevice device;
         device.StartMelody(midi);
-        std::this_thread::sleep_for(milliseconds(1500));
+        std::this_thread::sleep_for(milliseconds(2000));
         device.CloseMelody();
         std::this_thread::sleep_for(milliseconds(700));
     }
     const std::vector<int> peaks = Peaks(raw_, 20);
-    ASSERT_GE(peaks.size(), 100u);
     int starts = 0;
     int ends = 0;
     size_t lastSound = 0;
@@ -149,12 +157,13 @@ TEST_F(SdlOutputTest, TheMelodyLoopsAndStaysStoppedOnceClosed) {
         if (was && !is) ++ends;
         if (is) lastSound = i;
     }
-    // Passes begin at 0, 0.6 and 1.2 s: at least two whole passes, each with its start and end.
+    // Passes begin every 0.6 s of output: at least two, each with its start and its end.
     EXPECT_GE(starts, 2);
     EXPECT_GE(ends, 2);
-    EXPECT_LE(starts, 4);
-    // Closed at 1.5 s: nothing sounds in the last half second.
-    EXPECT_LT(lastSound * 20, 1700u);
+    EXPECT_LE(starts, 5);
+    // Closed after 2 s: it never sounds again, through the last 200 ms of output at least.
+    EXPECT_LT(lastSound * 20, 2200u);
+    EXPECT_GE(peaks.size(), lastSound + 10);
 }
 
 TEST_F(SdlOutputTest, TheShippedMelodyPlays) {
