@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "ui/commands.h"
+#include "ui/map_dialog.h"
 #include "ui/message_line.h"
 #include "ui/qt_frontend.h"
 #include "ui/square_images.h"
@@ -38,6 +39,8 @@ class LogWindow;
 class MineProbabilityDialog;
 class ProjectDialog;
 class SquareGrid;
+class UserConfirmDialog;
+class UsersWindow;
 
 }  // namespace marevold::ui
 
@@ -95,6 +98,12 @@ class MainWindow : public QMainWindow {
     // the applied ones whenever the dialog is closed.
     const ColourScheme& ChosenColours() const;
     MineProbabilityDialog* MineProbabilityWindow() { return mineDialog_.get(); }
+    // The users windows (main_window_users.cpp).
+    UsersWindow* UsersWin() { return usersWindow_.get(); }
+    UserConfirmDialog* UserConfirmWin() { return confirmDialog_.get(); }
+    MapDialog* MapWindow() { return mapDialog_.get(); }
+    // Where the map commands ask for a file (a file dialog; tests answer it themselves).
+    void SetMapFileChooser(MapFileChooser chooser) { mapFileChooser_ = std::move(chooser); }
     QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
 
     bool FieldsSwapped() const { return swapped_; }
@@ -119,6 +128,10 @@ class MainWindow : public QMainWindow {
     void ShowErrorBox(const QString& text);
     void BeginWait();
     void EndWait();
+    void OpenUserConfirm(const ConfirmRequest& request);
+    void HideUserConfirm();
+    void RefreshUsers();
+    void ShowCaption(const QString& text);
     // Sound effects (main_window_sound.cpp).
     void PlaySoundWave(int n);
     void ResetSoundWaves();
@@ -147,9 +160,15 @@ class MainWindow : public QMainWindow {
     void OpenColours();
     void OpenLegend();
     void OpenAbout();
+    void OpenUsers();
     void ToggleMusic();
     void ToggleEffects();
     void RunCommand(Command command);
+    // The commands of the "К&арта" submenu (main_window_maps.cpp).
+    void RunMapCommand(Command command);
+    void OpenMapDialog();
+    // The check mark of "&Использовать по умолчанию" follows the game.
+    void SyncMapMark();
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
     // Where the help commands hand the help file they found ("mrvd_help.hlp" with a topic, or
@@ -196,6 +215,7 @@ class MainWindow : public QMainWindow {
     void OpenHelpFile(const QString& name, const QString& topic);
     void OpenDialogHelp(const QString& topic);
     void CreateSmallDialogs();
+    void CreateUsersWindows();
     // A secondary window opens over the main window and the game log, which wait disabled
     // until the last one open has closed.
     void OpenSecondary(QWidget& window);
@@ -228,6 +248,10 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HelpViewer> helpWindow_;
     std::unique_ptr<InfoDialog> infoDialog_;
     std::unique_ptr<MineProbabilityDialog> mineDialog_;
+    std::unique_ptr<UsersWindow> usersWindow_;
+    std::unique_ptr<UserConfirmDialog> confirmDialog_;
+    std::unique_ptr<MapDialog> mapDialog_;
+    MapFileChooser mapFileChooser_ = ChooseMapFileInDialog;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* soundMenu_ = nullptr;
     std::unique_ptr<sound::SoundDevice> soundDevice_;
