@@ -44,6 +44,16 @@ class FirstPaintProbe : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version need no display: answered before the window system is reached.
+    if (marevold::ui::AsksForHelpOrVersion(argc, argv)) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        const auto line = marevold::ui::ParseCommandLine(arguments);
+        const QString text = line && line->Version && !line->Help ? marevold::ui::VersionText()
+                                                                  : marevold::ui::CommandLineHelp();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     // The 15-pixel squares grow by whole factors on a dense screen, never blurred.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -51,10 +61,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Marevold PRO"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QString error;
     const std::optional<marevold::ui::CommandLine> commandLine =
-        marevold::ui::ParseCommandLine(QApplication::arguments());
+        marevold::ui::ParseCommandLine(QApplication::arguments(), &error);
     if (!commandLine) {
-        std::fprintf(stderr, "usage: marevold [--data-dir DIR] [--seed N]\n");
+        // One line: what is wrong, and where to read the options.
+        std::fprintf(stderr, "marevold: %s (параметры: marevold --help)\n",
+                     error.toLocal8Bit().constData());
         return 2;
     }
     const auto dataDir = marevold::ChooseDataFolder(

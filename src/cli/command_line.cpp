@@ -4,6 +4,7 @@
 
 #include "cli/text_lines.h"
 #include "cli/value_parsing.h"
+#include "core/version.h"
 
 namespace marevold {
 
@@ -69,7 +70,25 @@ std::string_view CommandLineUsage() {
     return "Использование:\n"
            "  marevold-cli [--data-dir ПАПКА] [--seed N] [--trace]\n"
            "  marevold-cli --selfplay N [--level 1|2|3|all] [--seed S] [--separation on|off]\n"
-           "               [--dots on|off] [--mine 0..100]\n";
+           "               [--dots on|off] [--mine 0..100]\n"
+           "  marevold-cli --help | --version\n"
+           "\n"
+           "Параметры:\n"
+           "  --data-dir ПАПКА      папка для файлов игры (с --selfplay: для временных файлов)\n"
+           "  --seed N              начальное число генератора случайных чисел (0..4294967295)\n"
+           "  --trace               выводить и то, что окно рисует (строки draw:, lit:, block:,\n"
+           "                        enable:)\n"
+           "  --selfplay N          сыграть N партий (1..10000000) на каждом выбранном уровне\n"
+           "  --level 1|2|3|all     уровни интеллекта компьютера для --selfplay\n"
+           "  --separation on|off   разделение океана от суши для --selfplay\n"
+           "  --dots on|off         точки вокруг уничтоженных кораблей для --selfplay\n"
+           "  --mine 0..100         вероятность отказа мины в процентах для --selfplay\n"
+           "  -h, --help            вывести этот список параметров и завершиться\n"
+           "  -v, --version         вывести версию программы и завершиться\n";
+}
+
+std::string VersionLine() {
+    return std::string("marevold-cli ") + kProgramVersion;
 }
 
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -83,6 +102,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
         }
         if (arg == "--help" || arg == "-h") {
             line.Help = true;
+            continue;
+        }
+        if (arg == "--version" || arg == "-v") {
+            line.Version = true;
             continue;
         }
         const ValueOption* option = nullptr;

@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
+    if (line.Version) {
+        std::cout << VersionLine() << '\n';
+        return 0;
+    }
     if (line.SelfPlayGames) {
         SelfPlayOptions options;
         options.Games = *line.SelfPlayGames;

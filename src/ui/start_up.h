@@ -15,10 +15,21 @@ struct CommandLine {
     std::optional<std::uint32_t> Seed;             // --seed N
     bool SelfTestWait = false;   // --selftest-wait: one five-second pause, then exit
     bool SelfTestPaint = false;  // --selftest-paint: print the time to the first frame, exit
+    bool Help = false;           // -h, --help
+    bool Version = false;        // -v, --version
 };
 
-// nullopt for an option the program does not know or a value it cannot take.
-std::optional<CommandLine> ParseCommandLine(const QStringList& arguments);
+// nullopt for an option the program does not know or a value it cannot take; then the reason
+// goes to *error, one line.
+std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error = nullptr);
+
+// What --help and --version print.
+QString CommandLineHelp();
+QString VersionText();
+
+// --help and --version are answered before the window system is reached, so that they work
+// on a terminal without a display: true when the arguments ask for one of them.
+bool AsksForHelpOrVersion(int argc, const char* const* argv);
 
 inline constexpr const char* kInstanceLockName = "one_inst_mrvd_memfile.lock";
 

@@ -32,6 +32,27 @@ TEST(CommandLine, TakesThePlayAndSelfPlayOptions) {
               (std::vector<int>{1, 2, 3}));
 }
 
+TEST(CommandLine, AnswersHelpAndVersion) {
+    for (const std::string_view flag : {"-h", "--help"}) {
+        const auto parsed = Parse({flag});
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << flag;
+        EXPECT_TRUE(std::get<CommandLine>(parsed).Help);
+    }
+    for (const std::string_view flag : {"-v", "--version"}) {
+        const auto parsed = Parse({"--seed", "3", flag});
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << flag;
+        EXPECT_TRUE(std::get<CommandLine>(parsed).Version);
+        EXPECT_FALSE(std::get<CommandLine>(parsed).Help);
+    }
+    EXPECT_EQ(VersionLine(), "marevold-cli 2.0");
+    // Every option the parser takes is in the help.
+    const std::string_view usage = CommandLineUsage();
+    for (const char* option : {"--data-dir", "--seed", "--trace", "--selfplay", "--level",
+                               "--separation", "--dots", "--mine", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string_view::npos) << option;
+    }
+}
+
 TEST(CommandLine, RefusesWhatItCannotTake) {
     const std::vector<std::vector<std::string_view>> bad = {
         {"--seed"},
@@ -45,6 +66,8 @@ TEST(CommandLine, RefusesWhatItCannotTake) {
         {"--level", "2"},  // a self-play option without self-play
         {"--data-dir", ""},
         {"--colour"},
+        {"-version"},
+        {"--help=1"},
         {"game"},
     };
     for (const auto& args : bad) {

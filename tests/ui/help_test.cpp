@@ -165,9 +165,10 @@ class HelpTest : public QObject {
         };
         for (const Case& c : kCases) {
             const QString found = FindShippedFile(QString::fromLatin1(c.Name), dataDir, bin);
+            const bool right =
+                c.Expected.isEmpty() ? found.isEmpty() : QFileInfo(found) == QFileInfo(c.Expected);
             QVERIFY2(
-                QFileInfo(found) == QFileInfo(c.Expected) &&
-                    found.isEmpty() == c.Expected.isEmpty(),
+                right,
                 qPrintable(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(c.Name), found)));
         }
         // Without a data folder the program's folder and the installation still count.

@@ -27,6 +27,32 @@ class StartUpTest : public QObject {
         QVERIFY(!ParseCommandLine({"marevold", "--seed", "many"}));
         QVERIFY(!ParseCommandLine({"marevold", "--seed"}));
         QVERIFY(!ParseCommandLine({"marevold", "--colour", "red"}));
+        QVERIFY(!ParseCommandLine({"marevold", "game"}));
+        // One line in the game's language, naming what is wrong.
+        const std::pair<QStringList, QString> kErrors[] = {
+            {{"marevold", "--colour", "red"}, "неизвестный параметр \"colour\""},
+            {{"marevold", "--seed"}, "параметру --seed нужно значение"},
+            {{"marevold", "--seed", "-1"}, "недопустимое значение \"-1\" параметра --seed"},
+            {{"marevold", "--data-dir="}, "параметру --data-dir нужна папка"},
+            {{"marevold", "extra"}, "лишний аргумент \"extra\""},
+        };
+        for (const auto& [arguments, expected] : kErrors) {
+            QString error;
+            QVERIFY(!ParseCommandLine(arguments, &error));
+            QCOMPARE(error, expected);
+        }
+        const auto help = ParseCommandLine({"marevold", "-h", "--version"});
+        QVERIFY(help && help->Help && help->Version);
+        // The help lists the options a player uses, not the measurement aids.
+        const QString text = CommandLineHelp();
+        for (const char* option : {"--data-dir", "--seed", "--help", "--version"}) {
+            QVERIFY2(text.contains(QString::fromLatin1(option)), option);
+        }
+        QVERIFY(!text.contains(QStringLiteral("selftest")));
+        QCOMPARE(VersionText(), QStringLiteral("marevold 2.0\n"));
+        const char* const kAsks[] = {"marevold", "--seed", "3", "--version"};
+        QVERIFY(AsksForHelpOrVersion(4, kAsks));
+        QVERIFY(!AsksForHelpOrVersion(3, kAsks));
     }
 
     void ASecondGameOnTheSameFolderIsRefused() {
