@@ -72,7 +72,22 @@ add_custom_target(marevold_compressed_docs ALL DEPENDS ${compressed_files})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/marevold.6.gz ${CMAKE_BINARY_DIR}/packaging/marevold-cli.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${MAREVOLD_PACKAGING}/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/marevold)
+
+# The installed layout, checked by installing into a temporary root (the same script checks the
+# Debian package in test.sh).
+if(MAREVOLD_TESTS AND TARGET marevold AND TARGET marevold-cli)
+    find_program(XVFB_RUN xvfb-run)
+    set(display_runner)
+    if(XVFB_RUN)
+        set(display_runner ${XVFB_RUN} -a -s "-screen 0 1024x768x24")
+    endif()
+    add_test(NAME install_layout
+        COMMAND ${display_runner} bash ${CMAKE_SOURCE_DIR}/tests/package/install_test.sh
+                ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
+    set_tests_properties(install_layout PROPERTIES TIMEOUT 180
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=xcb")
+endif()
 
 # cpack -G DEB: the libraries the programs link are found by dpkg-shlibdeps; what they load at
 # run time is named here (Qt's platform plugins, the window's font, the melody's sound font).

@@ -44,19 +44,15 @@ class FirstPaintProbe : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version need no display: answered before the window system is reached.
-    if (marevold::ui::AsksForHelpOrVersion(argc, argv)) {
+    // --help, --version and a bad option need no display: answered before the window system.
+    {
         QStringList arguments;
         for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-        const auto line = marevold::ui::ParseCommandLine(arguments);
-        const QString text = line && line->Version && !line->Help ? marevold::ui::VersionText()
-                                                                  : marevold::ui::CommandLineHelp();
-        std::fputs(text.toLocal8Bit().constData(), stdout);
-        return 0;
+        if (const auto answer = marevold::ui::AnswerBeforeWindow(arguments)) {
+            std::fputs(answer->Text.toLocal8Bit().constData(), answer->IsError ? stderr : stdout);
+            return answer->ExitCode;
+        }
     }
-    // The 15-pixel squares grow by whole factors on a dense screen, never blurred.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marevold PRO"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -65,9 +61,7 @@ int main(int argc, char** argv) {
     const std::optional<marevold::ui::CommandLine> commandLine =
         marevold::ui::ParseCommandLine(QApplication::arguments(), &error);
     if (!commandLine) {
-        // One line: what is wrong, and where to read the options.
-        std::fprintf(stderr, "marevold: %s (параметры: marevold --help)\n",
-                     error.toLocal8Bit().constData());
+        std::fputs(marevold::ui::CommandLineErrorLine(error).toLocal8Bit().constData(), stderr);
         return 2;
     }
     const auto dataDir = marevold::ChooseDataFolder(

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCryptographicHash>
 #include <QDir>
+#include <algorithm>
 
 #include "core/version.h"
 
@@ -113,15 +114,29 @@ QString VersionText() {
     return QStringLiteral("marevold %1\n").arg(QString::fromLatin1(kProgramVersion));
 }
 
-bool AsksForHelpOrVersion(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "-h" || argument == "--help" || argument == "-v" ||
-            argument == "--version") {
-            return true;
+QString CommandLineErrorLine(const QString& error) {
+    return QStringLiteral("marevold: %1 (параметры: marevold --help)\n").arg(error);
+}
+
+std::optional<EarlyAnswer> AnswerBeforeWindow(const QStringList& arguments) {
+    const auto isFlag = [&arguments](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (arguments.indexOf(QString::fromLatin1(name)) > 0) return true;
         }
-    }
-    return false;
+        return false;
+    };
+    if (isFlag({"-h", "--help"})) return EarlyAnswer{CommandLineHelp(), 0, false};
+    QString error;
+    const auto line = ParseCommandLine(arguments, &error);
+    if (line && line->Version) return EarlyAnswer{VersionText(), 0, false};
+    if (line) return std::nullopt;
+    const bool qtMayTakeSome =
+        std::any_of(arguments.begin() + 1, arguments.end(), [](const QString& argument) {
+            return argument.size() > 1 && argument[0] == QLatin1Char('-') &&
+                   argument[1] != QLatin1Char('-') && !argument[1].isDigit();
+        });
+    if (qtMayTakeSome) return std::nullopt;
+    return EarlyAnswer{CommandLineErrorLine(error), 2, true};
 }
 
 SingleInstance::SingleInstance(const std::filesystem::path& dataDir) {

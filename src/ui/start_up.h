@@ -27,9 +27,19 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
 QString CommandLineHelp();
 QString VersionText();
 
-// --help and --version are answered before the window system is reached, so that they work
-// on a terminal without a display: true when the arguments ask for one of them.
-bool AsksForHelpOrVersion(int argc, const char* const* argv);
+// What the program answers before the window system is reached, so that it works on a
+// terminal without a display: --help, --version, and a bad option (one line, exit code 2).
+// Single-dash options (-platform, -style ...) belong to Qt: with one of them present, a bad
+// option is told after the window system has taken its own. nullopt: go on and open the window.
+struct EarlyAnswer {
+    QString Text;
+    int ExitCode = 0;
+    bool IsError = false;  // to the error stream
+};
+std::optional<EarlyAnswer> AnswerBeforeWindow(const QStringList& arguments);
+
+// The error line of a bad option, as both checks print it.
+QString CommandLineErrorLine(const QString& error);
 
 inline constexpr const char* kInstanceLockName = "one_inst_mrvd_memfile.lock";
 

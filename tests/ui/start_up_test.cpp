@@ -50,9 +50,34 @@ class StartUpTest : public QObject {
         }
         QVERIFY(!text.contains(QStringLiteral("selftest")));
         QCOMPARE(VersionText(), QStringLiteral("marevold 2.0\n"));
-        const char* const kAsks[] = {"marevold", "--seed", "3", "--version"};
-        QVERIFY(AsksForHelpOrVersion(4, kAsks));
-        QVERIFY(!AsksForHelpOrVersion(3, kAsks));
+        // Answered before the window system: help wins, then the version, then a bad option;
+        // with a single-dash option of Qt's about, the bad option waits for Qt to take its own.
+        struct Early {
+            QStringList Arguments;
+            std::optional<int> ExitCode;
+            const char* Starts;
+        };
+        const Early kEarly[] = {
+            {{"marevold", "--seed", "3", "--version"}, 0, "marevold 2.0"},
+            {{"marevold", "--bogus", "--help"}, 0, "Использование: marevold"},
+            {{"marevold", "--version", "-h"}, 0, "Использование: marevold"},
+            {{"marevold", "--bogus"}, 2, "marevold: неизвестный параметр \"bogus\""},
+            {{"marevold", "--seed", "-1"}, 2, "marevold: недопустимое значение"},
+            {{"marevold", "--seed", "3"}, std::nullopt, ""},
+            {{"marevold", "-platform", "offscreen"}, std::nullopt, ""},
+        };
+        for (const Early& c : kEarly) {
+            const auto answer = AnswerBeforeWindow(c.Arguments);
+            const QString what = c.Arguments.join(QLatin1Char(' '));
+            QVERIFY2(answer.has_value() == c.ExitCode.has_value(), qPrintable(what));
+            if (!answer) continue;
+            QCOMPARE(answer->ExitCode, *c.ExitCode);
+            QCOMPARE(answer->IsError, *c.ExitCode != 0);
+            QVERIFY2(answer->Text.startsWith(QString::fromUtf8(c.Starts)),
+                     qPrintable(answer->Text));
+            QVERIFY2(answer->Text.count(QLatin1Char('\n')) == 1 || *c.ExitCode == 0,
+                     qPrintable(what));
+        }
     }
 
     void ASecondGameOnTheSameFolderIsRefused() {
