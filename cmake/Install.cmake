@@ -89,13 +89,15 @@ if(MAREVOLD_TESTS AND TARGET marevold AND TARGET marevold-cli)
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=xcb")
 endif()
 
-# cpack -G DEB: the libraries the programs link are found by dpkg-shlibdeps; what they load at
+# cpack -G DEB: Debian keeps the programs of a game in /usr/games; configure the package's build
+# with -DCMAKE_INSTALL_BINDIR=games (test.sh does). The shipped files stay in
+# /usr/share/marevold, which is ../share/marevold from there as from /usr/bin. The libraries the programs link are found by dpkg-shlibdeps; what they load at
 # run time is named here (Qt's platform plugins, the window's font, the melody's sound font).
 set(CPACK_PACKAGE_NAME marevold)
 set(CPACK_PACKAGE_VENDOR "The Marevold developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sea battle against the computer with special ships")
-set(CPACK_PACKAGE_CONTACT "The Marevold developers <marevold@localhost>")
+set(CPACK_PACKAGE_CONTACT "The Marevold developers <marevold@marevold.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -107,12 +109,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "sea battle against the computer with special ships"
-    "Marevold PRO is a single-player sea battle on two 15 x 15 fields. Each side has"
-    "22 ships and special objects: a cross, an aircraft carrier, a base, destroyers,"
-    "cruisers, battleships, boats, mines, an anti-radar and a bomber, and the special"
-    "objects change the course of the battle. The computer plays at three levels of"
-    "intelligence. The game is in Russian."
+    "Marevold PRO is a single-player sea battle on two 15 x 15 fields."
+    "Each side has 22 ships and special objects: a cross, an aircraft"
+    "carrier, a base, destroyers, cruisers, battleships, boats, mines, an"
+    "anti-radar and a bomber, and the special objects change the course of"
+    "the battle. The computer plays at three levels of intelligence. The"
+    "game is in Russian."
     "."
-    "The package holds the game window, marevold, and the text front-end, marevold-cli.")
+    "The package holds the game window, marevold, and the text front-end,"
+    "marevold-cli.")
 include(CPack)

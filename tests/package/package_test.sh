@@ -27,11 +27,14 @@ else
     version=$(dpkg-deb -f "$1" Version)
 fi
 usr=$root/usr
+# The programs lie in bin/, or in games/ in the Debian package.
+bin=bin
+[ -d "$usr/games" ] && bin=games
 # The installation must stay as it was unpacked: nothing the game writes goes there.
 find "$root" -printf '%P %s %T@\n' | sort >"$work/before"
 
 # --- the layout -----------------------------------------------------------------------------
-for file in bin/marevold bin/marevold-cli; do
+for file in $bin/marevold $bin/marevold-cli; do
     [ -x "$usr/$file" ] || fail "no $file"
 done
 for asset in "$source_dir"/assets/*; do
@@ -67,16 +70,16 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # --- both programs answer --help and --version without a display -----------------------------
-[ "$(env -u DISPLAY "$usr/bin/marevold" --version)" = "marevold $version" ] ||
+[ "$(env -u DISPLAY "$usr/$bin/marevold" --version)" = "marevold $version" ] ||
     fail "marevold --version"
-[ "$("$usr/bin/marevold-cli" --version)" = "marevold-cli $version" ] || fail "marevold-cli --version"
+[ "$("$usr/$bin/marevold-cli" --version)" = "marevold-cli $version" ] || fail "marevold-cli --version"
 for program in marevold marevold-cli; do
-    help=$(env -u DISPLAY "$usr/bin/$program" --help)
+    help=$(env -u DISPLAY "$usr/$bin/$program" --help)
     for option in --data-dir --seed --help --version; do
         grep -q -- "$option" <<<"$help" || fail "$program --help does not name $option"
     done
     status=0
-    env -u DISPLAY "$usr/bin/$program" --no-such-option 2>"$work/error" >/dev/null || status=$?
+    env -u DISPLAY "$usr/$bin/$program" --no-such-option 2>"$work/error" >/dev/null || status=$?
     [ "$status" -eq 2 ] || fail "$program with a bad option ended with $status"
 done
 
@@ -96,7 +99,7 @@ data=$XDG_DATA_HOME/marevold
     for square in А1 Б1 В1 Г1 Д1; do echo "click computer $square"; done
     echo "state"
     echo "quit"
-} | "$usr/bin/marevold-cli" --seed 7 >"$work/cli.out" 2>"$work/cli.err" ||
+} | "$usr/$bin/marevold-cli" --seed 7 >"$work/cli.out" 2>"$work/cli.err" ||
     fail "marevold-cli ended with an error: $(head -3 "$work/cli.err")"
 grep -q '^GamePhase=[2-5]$' "$work/cli.out" || fail "the fleet did not stand: $(grep -m3 . "$work/cli.out")"
 grep -q '^error:' "$work/cli.out" && fail "marevold-cli refused a command: $(grep -m1 '^error:' "$work/cli.out")"
@@ -107,7 +110,7 @@ moves=$(grep '^PlayerMoves=' "$work/cli.out" | tail -1 | cut -d= -f2)
 # The window: it opens on the same fresh data folder and F1 shows the help from share/marevold.
 if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
     rm -rf "$data"
-    "$usr/bin/marevold" --seed 7 &
+    "$usr/$bin/marevold" --seed 7 &
     pid=$!
     window=""
     for _ in $(seq 1 150); do
