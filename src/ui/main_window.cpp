@@ -18,13 +18,14 @@
 #include "battle/player_shot.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
-#include "ui/about_dialog.h"
 #include "settings/settings_file.h"
+#include "ui/about_dialog.h"
 #include "ui/client_area.h"
 #include "ui/colour_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/info_dialog.h"
 #include "ui/info_panel.h"
+#include "ui/keyboard_play.h"
 #include "ui/label_strip.h"
 #include "ui/legend_dialog.h"
 #include "ui/log_window.h"
@@ -240,6 +241,9 @@ void MainWindow::ApplyLayout() {
 }
 
 void MainWindow::ConnectFields() {
+    keyboardPlay_ = std::make_unique<KeyboardPlay>(*fields_[Index(Side::Player)],
+                                                   *fields_[Index(Side::Computer)],
+                                                   [this] { return int(game_.State.GamePhase); });
     for (Side side : {Side::Player, Side::Computer}) {
         SquareGrid* grid = fields_[Index(side)];
         connect(grid, &SquareGrid::PointerMoved, this,
@@ -499,6 +503,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (keyboardPlay_ && keyboardPlay_->HandleKey(*key)) return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         return QMainWindow::eventFilter(watched, event);
     }

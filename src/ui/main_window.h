@@ -31,6 +31,7 @@ class ColourDialog;
 class HelpViewer;
 class InfoDialog;
 class InfoPanel;
+class KeyboardPlay;
 class LegendDialog;
 class LabelStripView;
 class LogWindow;
@@ -207,6 +208,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HelpViewer> helpWindow_;
     std::unique_ptr<InfoDialog> infoDialog_;
     std::unique_ptr<MineProbabilityDialog> mineDialog_;
+    std::unique_ptr<KeyboardPlay> keyboardPlay_;
     QSystemTrayIcon* tray_ = nullptr;
 
     std::array<bool, 2> fieldAccepts_{};
