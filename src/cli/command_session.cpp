@@ -9,11 +9,14 @@
 #include "cli/settings_commands.h"
 #include "cli/state_report.h"
 #include "cli/text_lines.h"
+#include "cli/users_commands.h"
 #include "cli/value_parsing.h"
 #include "core/computer_placement.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "core/projects.h"
+#include "players/users_file.h"
+#include "maps/map_commands.h"
 #include "settings/settings_file.h"
 
 namespace marevold {
@@ -65,6 +68,11 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"click", 2, 5, true, &CommandSession::Click, kClickUsage},
     {"project", 2, 2, true, &CommandSession::Project, "project МОДИФИКАЦИЯ ПОВОРОТ"},
     {"settings", 0, 1, false, &CommandSession::Settings, "settings [save]"},
+    {"users", 0, 2, false, &CommandSession::Users,
+     "users [row N | press select|disconnect|add|delete|exit]"},
+    {"dialog", 1, 3, true, &CommandSession::Dialog, "dialog yes ИМЯ ПАРОЛЬ | dialog no"},
+    {"keys", 1, 1, true, &CommandSession::Keys, "keys ТЕКСТ"},
+    {"map", 1, 2, true, &CommandSession::Map, kMapUsage},
     {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
@@ -73,6 +81,8 @@ CommandSession::CommandSession(std::ostream& out, const SessionOptions& options)
     frontend_.SetTrace(options.Trace);
     LoadGameSettings(game_);
     InitNewGame(game_, true);
+    LoadUsers(game_);
+    LoadDefaultMap(game_);
     AfterHandler();
 }
 
@@ -99,6 +109,8 @@ bool CommandSession::Execute(std::string_view line) {
     // The project dialog is modal: anything else the player does first closes it with "&Нет".
     if (command->ChangesGame && command->Run != &CommandSession::Project && projectDialogOpen_)
         CloseProjectDialog();
+    // So is the map dialog, with "&Отменить".
+    if (command->ChangesGame && command->Run != &CommandSession::Map) maps_.CloseDialog();
     (this->*command->Run)(args);
     AfterHandler();
     return true;
@@ -150,6 +162,7 @@ void CommandSession::AfterHandler() {
         projectDialogOpen_ = false;
         pointerSide_.reset();
         InitNewGame(game_, false);
+        LoadDefaultMap(game_);
     }
 }
 
@@ -169,10 +182,26 @@ void CommandSession::Settings(const Words& args) {
     }
 }
 
+void CommandSession::Users(const Words& args) {
+    if (const std::string error = UsersCommand(game_, *out_, args); !error.empty()) Error(error);
+}
+
+void CommandSession::Dialog(const Words& args) {
+    if (const std::string error = DialogCommand(game_, frontend_, args); !error.empty())
+        Error(error);
+}
+
+void CommandSession::Keys(const Words& args) {
+    if (const std::string error = KeysCommand(game_, args); !error.empty()) Error(error);
+void CommandSession::Map(const Words& args) {
+    maps_.Run(game_, *out_, args, [this](std::string_view text) { Error(text); });
+}
+
 void CommandSession::New(const Words&) {
     projectDialogOpen_ = false;
     pointerSide_.reset();
     InitNewGame(game_, false);
+    LoadDefaultMap(game_);
 }
 
 void CommandSession::Field(const Words& args) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli_frontend.h"
+#include "cli/map_commands_cli.h"
 #include "core/game.h"
 
 namespace marevold {
@@ -64,11 +65,16 @@ class CommandSession {
     void Click(const Words& args);
     void Project(const Words& args);
     void Settings(const Words& args);
+    void Users(const Words& args);
+    void Dialog(const Words& args);
+    void Keys(const Words& args);
+    void Map(const Words& args);
 
     std::ostream* out_;
     CliFrontend frontend_;
     Game game_;
     bool projectDialogOpen_ = false;
+    MapCommands maps_;                 // the map dialog and the map menu
     std::optional<Side> pointerSide_;  // the field the pointer was last over
 };
 

@@ -40,6 +40,8 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
     const bool separation = game.Settings.SeparationOption != 0;
 
     game.Battle.ListDestroyedInArea = false;
+    // A peek at the computer's fleet spoils only the game in which it happened.
+    game.Players.UnfairGame = 0;
 
     // On the first start the front-end has read the game settings file just before this.
 
@@ -67,8 +69,8 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
     for (const Side side : kSides) RedrawField(game, side, true);
     RefreshFieldInfo(game);
 
-    // The default map "mrvd_def.map" is loaded here, once maps can be read: a valid one sets up
-    // the player's fleet at once and the battle begins.
+    // The front-ends follow this with LoadDefaultMap (src/maps): a valid "mrvd_def.map" sets up
+    // the player's fleet at once and the battle begins. The self-play simulator does not.
 }
 
 }  // namespace marevold

@@ -20,7 +20,7 @@ constexpr std::array<MenuItem, kCommandCount> kMenuItems = {{
     {MapSaveAs, Game, "К&арта", "Сохранить &как ...", "Ctrl+F5", "", false, false},
     {MapLoad, Game, "К&арта", "&Загрузить", "F6", "Загрузить карту    F6", false, false},
     {MapLoadFrom, Game, "К&арта", "Загрузить кар&ту ...", "Ctrl+F6", "", false, false},
-    {MapUseAsDefault, Game, "К&арта", "&Использовать по умолчанию", "", "", false, true},
+    {MapUseAsDefault, Game, "К&арта", "&Использовать по умолчанию", "", "", true, true},
     {Users, Game, nullptr, "П&ользователи ...", "Ctrl+W", "Пользователели    Ctrl+W", false, true},
     {Hide, Game, nullptr, "С&прятать", "Esc", "", false, true},
     {Exit, Game, nullptr, "&Выйти", "F10", "Выход    F10", false, false},

@@ -10,6 +10,7 @@
 
 #include "core/game_log.h"
 #include "core/new_game.h"
+#include "maps/map_commands.h"
 #include "settings/option_handlers.h"
 #include "ui/help_files.h"
 #include "ui/info_panel.h"
@@ -30,13 +31,6 @@ bool Available(Command command) {
         case Command::SaveGameAs:
         case Command::LoadGame:
         case Command::LoadGameFrom:
-        case Command::MapGenerate:
-        case Command::MapSave:
-        case Command::MapSaveAs:
-        case Command::MapLoad:
-        case Command::MapLoadFrom:
-        case Command::MapUseAsDefault:
-        case Command::Users:
         case Command::Music:
         case Command::Effects:
             return false;
@@ -109,8 +103,19 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::RunCommand(Command command) {
     switch (command) {
+        case Command::MapGenerate:
+        case Command::MapSave:
+        case Command::MapSaveAs:
+        case Command::MapLoad:
+        case Command::MapLoadFrom:
+        case Command::MapUseAsDefault:
+            RunMapCommand(command);
+            break;
         case Command::NewGame:
             NewGame();
+            break;
+        case Command::Users:
+            OpenUsers();
             break;
         case Command::Hide:
             HideToTray();
@@ -223,6 +228,10 @@ void MainWindow::NewGame() {
         }
         raise();
         activateWindow();
+        // The default map places the fleet in view: the pause of the computer's placement is
+        // not spent behind a hidden window.
+        ReportErrors([this] { LoadDefaultMap(game_); });
+        SyncMapMark();
     });
 }
 
@@ -253,6 +262,7 @@ void MainWindow::SyncSetupMenu() {
     Action(Command::LevelWeak).setChecked(settings.IntelligenceLevel == 1);
     Action(Command::LevelMedium).setChecked(settings.IntelligenceLevel == 2);
     Action(Command::LevelStrong).setChecked(settings.IntelligenceLevel == 3);
+    SyncMapMark();
     const std::optional<int> pause = PauseItemIndex(settings.PauseLength);
     for (size_t item = 0; item < kPauseItems.size(); ++item) {
         Action(kPauseItems[item]).setChecked(pause && *pause == static_cast<int>(item));
@@ -317,8 +327,5 @@ void MainWindow::OpenHelpFile(const QString& name, const QString& topic) {
 void MainWindow::OpenDialogHelp(const QString& topic) {
     OpenHelpFile(QString::fromLatin1(kHelpFileName), topic);
 }
-
-// The hidden reveal mode listens here once it is part of the program.
-void MainWindow::RevealKeyTyped(QChar) {}
 
 }  // namespace marevold::ui

@@ -18,6 +18,7 @@
 #include "battle/player_shot.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
+#include "maps/map_commands.h"
 #include "settings/settings_file.h"
 #include "ui/about_dialog.h"
 #include "ui/client_area.h"
@@ -33,6 +34,8 @@
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
 #include "ui/toolbar_icons.h"
+#include "ui/user_confirm_dialog.h"
+#include "ui/users_window.h"
 
 namespace marevold::ui {
 namespace {
@@ -94,7 +97,10 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     qApp->installEventFilter(this);
 
     LoadGameSettings(game_);
-    RunHandler([this] { InitNewGame(game_, true); });
+    RunHandler([this] {
+        InitNewGame(game_, true);
+        LoadDefaultMap(game_);
+    });
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();
     SyncSetupMenu();
@@ -133,6 +139,7 @@ void MainWindow::CreateSecondaryWindows() {
         activateWindow();
     });
     CreateSmallDialogs();
+    CreateUsersWindows();
 }
 
 SquareGrid& MainWindow::Field(Side side) {

@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "ui/commands.h"
+#include "ui/map_dialog.h"
 #include "ui/message_line.h"
 #include "ui/qt_frontend.h"
 #include "ui/square_images.h"
@@ -38,6 +39,8 @@ class LogWindow;
 class MineProbabilityDialog;
 class ProjectDialog;
 class SquareGrid;
+class UserConfirmDialog;
+class UsersWindow;
 
 struct StartOptions {
     std::filesystem::path DataDir;
@@ -86,6 +89,12 @@ class MainWindow : public QMainWindow {
     // the applied ones whenever the dialog is closed.
     const ColourScheme& ChosenColours() const;
     MineProbabilityDialog* MineProbabilityWindow() { return mineDialog_.get(); }
+    // The users windows (main_window_users.cpp).
+    UsersWindow* UsersWin() { return usersWindow_.get(); }
+    UserConfirmDialog* UserConfirmWin() { return confirmDialog_.get(); }
+    MapDialog* MapWindow() { return mapDialog_.get(); }
+    // Where the map commands ask for a file (a file dialog; tests answer it themselves).
+    void SetMapFileChooser(MapFileChooser chooser) { mapFileChooser_ = std::move(chooser); }
     QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
 
     bool FieldsSwapped() const { return swapped_; }
@@ -110,6 +119,10 @@ class MainWindow : public QMainWindow {
     void ShowErrorBox(const QString& text);
     void BeginWait();
     void EndWait();
+    void OpenUserConfirm(const ConfirmRequest& request);
+    void HideUserConfirm();
+    void RefreshUsers();
+    void ShowCaption(const QString& text);
 
     // Commands.
     void NewGame();
@@ -133,7 +146,13 @@ class MainWindow : public QMainWindow {
     void OpenColours();
     void OpenLegend();
     void OpenAbout();
+    void OpenUsers();
     void RunCommand(Command command);
+    // The commands of the "К&арта" submenu (main_window_maps.cpp).
+    void RunMapCommand(Command command);
+    void OpenMapDialog();
+    // The check mark of "&Использовать по умолчанию" follows the game.
+    void SyncMapMark();
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
     // Where the help commands hand the help file they found ("mrvd_help.hlp" with a topic, or
@@ -176,6 +195,7 @@ class MainWindow : public QMainWindow {
     void OpenHelpFile(const QString& name, const QString& topic);
     void OpenDialogHelp(const QString& topic);
     void CreateSmallDialogs();
+    void CreateUsersWindows();
     // A secondary window opens over the main window and the game log, which wait disabled
     // until the last one open has closed.
     void OpenSecondary(QWidget& window);
@@ -208,6 +228,10 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HelpViewer> helpWindow_;
     std::unique_ptr<InfoDialog> infoDialog_;
     std::unique_ptr<MineProbabilityDialog> mineDialog_;
+    std::unique_ptr<UsersWindow> usersWindow_;
+    std::unique_ptr<UserConfirmDialog> confirmDialog_;
+    std::unique_ptr<MapDialog> mapDialog_;
+    MapFileChooser mapFileChooser_ = ChooseMapFileInDialog;
     std::unique_ptr<KeyboardPlay> keyboardPlay_;
     QSystemTrayIcon* tray_ = nullptr;
 

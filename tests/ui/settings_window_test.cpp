@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "settings/settings_file.h"
+#include "ui/colour_dialog.h"
 #include "ui/commands.h"
 #include "ui/info_panel.h"
 #include "ui/log_window.h"
@@ -107,8 +108,17 @@ class SettingsWindowTest : public QObject {
                  QKeySequence(QStringLiteral("Ctrl+S")));
         QVERIFY(window.Tools().actions().contains(&window.Action(Command::SaveSettings)));
 
-        // What the colour dialog does once the player has chosen new colours.
-        window.Images().Recolour(window.Images().Applied(), kFileScheme);
+        // The player chooses new colours in the colour dialog and applies them.
+        ColourDialog& colours = *window.ColourWindow();
+        colours.Open();
+        for (int entry = 0; entry < 7; ++entry) {
+            const std::uint32_t bgr = kFileScheme[static_cast<size_t>(entry)];
+            QVERIFY(colours.ChooseColour(
+                entry, QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF))));
+        }
+        colours.Apply();
+        colours.Exit();
+        QCOMPARE(window.Images().Applied(), kFileScheme);
         window.Action(Command::Pause3).trigger();
         window.Action(Command::SaveSettings).trigger();
         const QByteArray saved = StoredSettings(fixture);
