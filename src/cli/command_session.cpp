@@ -193,6 +193,8 @@ void CommandSession::Dialog(const Words& args) {
 
 void CommandSession::Keys(const Words& args) {
     if (const std::string error = KeysCommand(game_, args); !error.empty()) Error(error);
+}
+
 void CommandSession::Map(const Words& args) {
     maps_.Run(game_, *out_, args, [this](std::string_view text) { Error(text); });
 }
