@@ -31,8 +31,6 @@ bool Available(Command command) {
         case Command::SaveGameAs:
         case Command::LoadGame:
         case Command::LoadGameFrom:
-        case Command::Music:
-        case Command::Effects:
             return false;
         default:
             return true;
@@ -84,8 +82,7 @@ void MainWindow::BuildMenus() {
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         for (Command member : members) group->addAction(actions_[static_cast<size_t>(member)]);
     }
-    // Silent until the sound device is part of the program.
-    menus[Menu::Sound]->setEnabled(false);
+    soundMenu_ = menus[Menu::Sound];
 
     for (const ToolbarItem& item : ToolbarItems()) {
         if (!item.Id) {
@@ -201,6 +198,12 @@ void MainWindow::RunCommand(Command command) {
         case Command::About:
             OpenAbout();
             break;
+        case Command::Music:
+            ToggleMusic();
+            break;
+        case Command::Effects:
+            ToggleEffects();
+            break;
         default:
             break;
     }
@@ -249,6 +252,7 @@ void MainWindow::ApplyViewSwitches() {
         .setChecked(ini_.ReadYesNo(QStringLiteral("Sound"), QStringLiteral("Music"), true));
     Action(Command::Effects)
         .setChecked(ini_.ReadYesNo(QStringLiteral("Sound"), QStringLiteral("Effects"), true));
+    ApplySoundSwitches();
 }
 
 void MainWindow::SyncSetupMenu() {

@@ -20,6 +20,7 @@
 #include "core/new_game.h"
 #include "maps/map_commands.h"
 #include "settings/settings_file.h"
+#include "sound/sound.h"
 #include "ui/about_dialog.h"
 #include "ui/client_area.h"
 #include "ui/colour_dialog.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     qApp->installEventFilter(this);
 
     LoadGameSettings(game_);
+    StartSound();
     RunHandler([this] {
         InitNewGame(game_, true);
         LoadDefaultMap(game_);

@@ -21,6 +21,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QSystemTrayIcon;
 class QToolBar;
 
@@ -41,6 +42,15 @@ class ProjectDialog;
 class SquareGrid;
 class UserConfirmDialog;
 class UsersWindow;
+
+}  // namespace marevold::ui
+
+namespace marevold::sound {
+class Sound;
+class SoundDevice;
+}  // namespace marevold::sound
+
+namespace marevold::ui {
 
 struct StartOptions {
     std::filesystem::path DataDir;
@@ -123,6 +133,11 @@ class MainWindow : public QMainWindow {
     void HideUserConfirm();
     void RefreshUsers();
     void ShowCaption(const QString& text);
+    // Sound effects (main_window_sound.cpp).
+    void PlaySoundWave(int n);
+    void ResetSoundWaves();
+    sound::Sound& GameSound() { return *sound_; }
+    QMenu& SoundMenu() { return *soundMenu_; }
 
     // Commands.
     void NewGame();
@@ -147,6 +162,8 @@ class MainWindow : public QMainWindow {
     void OpenLegend();
     void OpenAbout();
     void OpenUsers();
+    void ToggleMusic();
+    void ToggleEffects();
     void RunCommand(Command command);
     // The commands of the "К&арта" submenu (main_window_maps.cpp).
     void RunMapCommand(Command command);
@@ -183,6 +200,10 @@ class MainWindow : public QMainWindow {
     void ConnectFields();
     void ApplyLayout();
     void ApplyViewSwitches();
+    // The sound output and the waves, once per run; the "&Звук" menu follows the output.
+    void StartSound();
+    // The marks of "&Звук" reach the sound, and the melody starts when it should.
+    void ApplySoundSwitches();
     void SyncSetupMenu();
     void ApplyHints();
     void PlaceOnShow();
@@ -234,6 +255,9 @@ class MainWindow : public QMainWindow {
     MapFileChooser mapFileChooser_ = ChooseMapFileInDialog;
     std::unique_ptr<KeyboardPlay> keyboardPlay_;
     QSystemTrayIcon* tray_ = nullptr;
+    QMenu* soundMenu_ = nullptr;
+    std::unique_ptr<sound::SoundDevice> soundDevice_;
+    std::unique_ptr<sound::Sound> sound_;
 
     std::array<bool, 2> fieldAccepts_{};
     Side turnMarkerSide_ = Side::Player;

@@ -44,9 +44,15 @@ void QtFrontend::SetTurnMarker(Side side) {
     window_.ShowTurnMarker(side);
 }
 
-// The sounds arrive with their own part of the program; until then the game is silent.
-void QtFrontend::PlayWave(int) {}
-void QtFrontend::ResetSoundEffects() {}
+// Playing is asynchronous: the call returns at once and the rules go on; no pending window
+// event is processed in the middle of a turn.
+void QtFrontend::PlayWave(int n) {
+    window_.PlaySoundWave(n);
+}
+
+void QtFrontend::ResetSoundEffects() {
+    window_.ResetSoundWaves();
+}
 
 void QtFrontend::Wait(double seconds) {
     window_.BeginWait();

@@ -1,0 +1,63 @@
+// The "&Звук" menu: the sound output opened once per run, the marks of "&Мелодия" and
+// "&Эффекты" kept in "mrvd.ini", section "Sound".
+#include <QAction>
+#include <QMenu>
+
+#include "sound/sdl_sound_device.h"
+#include "sound/sound.h"
+#include "ui/help_files.h"
+#include "ui/main_window.h"
+
+namespace marevold::ui {
+namespace {
+
+const QString kSoundSection = QStringLiteral("Sound");
+
+}  // namespace
+
+void MainWindow::StartSound() {
+    if (sound_) return;
+    soundDevice_ = std::make_unique<sound::SdlSoundDevice>();
+    const std::filesystem::path dataDir = game_.DataDir();
+    // The waves and the melody are looked up as the help is: a player's own copy in the data
+    // folder first, then the files shipped with the program.
+    sound_ = std::make_unique<sound::Sound>(*soundDevice_, [dataDir](const std::string& name) {
+        const QString found = FindHelpFile(QString::fromStdString(name), dataDir);
+        return std::filesystem::path(found.toStdString());
+    });
+    sound_->LoadWaves();
+    // Without an output the whole menu is greyed, its shortcuts with it.
+    const bool hasOutput = sound_->HasOutput();
+    soundMenu_->setEnabled(hasOutput);
+    Action(Command::Music).setEnabled(hasOutput);
+    Action(Command::Effects).setEnabled(hasOutput);
+}
+
+void MainWindow::ApplySoundSwitches() {
+    if (!sound_) return;
+    sound_->MusicOn = Action(Command::Music).isChecked();
+    sound_->EffectsOn = Action(Command::Effects).isChecked();
+    sound_->StartMusic();
+}
+
+void MainWindow::PlaySoundWave(int n) {
+    if (sound_) sound_->PlayWave(n);
+}
+
+void MainWindow::ResetSoundWaves() {
+    if (sound_) sound_->ResetSoundEffects();
+}
+
+void MainWindow::ToggleMusic() {
+    sound_->ToggleMusic();
+    Action(Command::Music).setChecked(sound_->MusicOn);
+    ini_.WriteYesNo(kSoundSection, QStringLiteral("Music"), sound_->MusicOn);
+}
+
+void MainWindow::ToggleEffects() {
+    sound_->ToggleEffects();
+    Action(Command::Effects).setChecked(sound_->EffectsOn);
+    ini_.WriteYesNo(kSoundSection, QStringLiteral("Effects"), sound_->EffectsOn);
+}
+
+}  // namespace marevold::ui
