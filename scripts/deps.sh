@@ -4,7 +4,8 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
           libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick trayer sox
-          fonts-dejavu-core fonts-dejavu-extra)
+          fonts-dejavu-core fonts-dejavu-extra
+          libcli11-dev librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -44,17 +44,24 @@ class FirstPaintProbe : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The 15-pixel squares grow by whole factors on a dense screen, never blurred.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // --help, --version and a bad option need no display: answered before the window system.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        if (const auto answer = marevold::ui::AnswerBeforeWindow(arguments)) {
+            std::fputs(answer->Text.toLocal8Bit().constData(), answer->IsError ? stderr : stdout);
+            return answer->ExitCode;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marevold PRO"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QString error;
     const std::optional<marevold::ui::CommandLine> commandLine =
-        marevold::ui::ParseCommandLine(QApplication::arguments());
+        marevold::ui::ParseCommandLine(QApplication::arguments(), &error);
     if (!commandLine) {
-        std::fprintf(stderr, "usage: marevold [--data-dir DIR] [--seed N]\n");
+        std::fputs(marevold::ui::CommandLineErrorLine(error).toLocal8Bit().constData(), stderr);
         return 2;
     }
     const auto dataDir = marevold::ChooseDataFolder(

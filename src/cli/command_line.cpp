@@ -1,9 +1,14 @@
 #include "cli/command_line.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include "cli/text_lines.h"
 #include "cli/value_parsing.h"
+#include "core/version.h"
 
 namespace marevold {
 
@@ -69,31 +74,74 @@ std::string_view CommandLineUsage() {
     return "Использование:\n"
            "  marevold-cli [--data-dir ПАПКА] [--seed N] [--trace]\n"
            "  marevold-cli --selfplay N [--level 1|2|3|all] [--seed S] [--separation on|off]\n"
-           "               [--dots on|off] [--mine 0..100]\n";
+           "               [--dots on|off] [--mine 0..100]\n"
+           "  marevold-cli --help | --version\n"
+           "\n"
+           "Параметры:\n"
+           "  --data-dir ПАПКА      папка для файлов игры (с --selfplay: для временных файлов)\n"
+           "  --seed N              начальное число генератора случайных чисел (0..4294967295)\n"
+           "  --trace               выводить и то, что окно рисует (строки draw:, lit:, block:,\n"
+           "                        enable:)\n"
+           "  --selfplay N          сыграть N партий (1..10000000) на каждом выбранном уровне\n"
+           "  --level 1|2|3|all     уровни интеллекта компьютера для --selfplay\n"
+           "  --separation on|off   разделение океана от суши для --selfplay\n"
+           "  --dots on|off         точки вокруг уничтоженных кораблей для --selfplay\n"
+           "  --mine 0..100         вероятность отказа мины в процентах для --selfplay\n"
+           "  -h, --help            вывести этот список параметров и завершиться\n"
+           "  -v, --version         вывести версию программы и завершиться\n";
+}
+
+std::string VersionLine() {
+    return std::string("marevold-cli ") + kProgramVersion;
 }
 
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string_view>& args) {
+    // CLI11 splits the arguments into options and values (it also takes --name=value); the
+    // values are judged by our own rules below, so that every error reads the same as before.
+    CLI::App app("marevold-cli", "marevold-cli");
+    app.set_help_flag();
+    app.allow_extras();
     CommandLine line;
-    bool selfPlayOption = false;
+    app.add_flag("--trace", line.Trace);
+    app.add_flag("-h,--help", line.Help);
+    app.add_flag("-v,--version", line.Version);
+    std::vector<std::pair<const ValueOption*, std::string>> values;
+    values.reserve(std::size(kValueOptions));
+    for (const ValueOption& option : kValueOptions) {
+        values.emplace_back(&option, std::string());
+        app.add_option(std::string(option.Name), values.back().second)
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    // An option without its value, at the end or followed by another option.
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--trace") {
-            line.Trace = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            line.Help = true;
-            continue;
-        }
-        const ValueOption* option = nullptr;
-        for (const ValueOption& candidate : kValueOptions)
-            if (candidate.Name == arg) option = &candidate;
-        if (option == nullptr) return "неизвестный параметр \"" + EchoSafe(arg, 40) + "\"";
-        if (i + 1 >= args.size()) return "параметру " + std::string(arg) + " нужно значение";
-        const std::string_view value = args[++i];
+        const bool valueMissing = i + 1 == args.size() || args[i + 1].starts_with("--");
+        for (const ValueOption& option : kValueOptions)
+            if (args[i] == option.Name && valueMissing)
+                return "параметру " + std::string(option.Name) + " нужно значение";
+    }
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        // "--seed=" with nothing after the sign: CLI11 names the option before a colon.
+        const std::string what = error.what();
+        const std::string name = what.substr(0, what.find(':'));
+        for (const ValueOption& option : kValueOptions)
+            if (name == option.Name) return "параметру " + name + " нужно значение";
+        return "параметры не разобраны: " + EchoSafe(what, 80);
+    }
+    const std::vector<std::string> extras = app.remaining();
+    if (!extras.empty()) return "неизвестный параметр \"" + EchoSafe(extras.front(), 40) + "\"";
+    bool selfPlayOption = false;
+    for (const auto& [option, value] : values) {
+        // CLI11 counts an empty value as none; the option was still given.
+        const bool given = app.get_option(std::string(option->Name))->count() > 0 ||
+                           std::find(args.begin(), args.end(), option->Name) != args.end();
+        if (!given) continue;
         if (!option->Take(line, value))
             return "недопустимое значение \"" + EchoSafe(value, 40) + "\" параметра " +
-                   std::string(arg);
+                   std::string(option->Name);
         selfPlayOption = selfPlayOption || option->SelfPlayOnly;
     }
     if (selfPlayOption && !line.SelfPlayGames)

@@ -1,6 +1,6 @@
 // The program's arguments: marevold-cli [--data-dir DIR] [--seed N] [--trace]
 // or marevold-cli --selfplay N [--level 1|2|3|all] [--seed S] [--separation on|off]
-// [--dots on|off] [--mine P].
+// [--dots on|off] [--mine P], or marevold-cli --help | --version.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> DataDir;
     std::optional<std::uint32_t> Seed;
     bool Trace = false;
-    bool Help = false;
+    bool Help = false;     // -h, --help
+    bool Version = false;  // -v, --version
     std::optional<int> SelfPlayGames;
     std::vector<int> Levels = {1, 2, 3};
     bool Separation = false;
@@ -29,5 +30,8 @@ struct CommandLine {
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string_view>& args);
 
 std::string_view CommandLineUsage();
+
+// "marevold-cli 2.0", what --version prints.
+std::string VersionLine();
 
 }  // namespace marevold

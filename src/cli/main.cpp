@@ -15,12 +15,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     auto parsed = ParseCommandLine(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "marevold-cli: " << *error << '\n' << CommandLineUsage();
+        std::cerr << "marevold-cli: " << *error << " (параметры: marevold-cli --help)\n";
         return 2;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     if (line.Help) {
         std::cout << CommandLineUsage();
+        return 0;
+    }
+    if (line.Version) {
+        std::cout << VersionLine() << '\n';
         return 0;
     }
     if (line.SelfPlayGames) {

@@ -30,12 +30,22 @@ std::optional<fs::path> Usable(const fs::path& folder) {
     return folder;
 }
 
+bool IsInstallation(const fs::path& programFolder) {
+    std::error_code ec;
+    return fs::is_directory(InstalledFilesFolder(programFolder), ec);
+}
+
 }  // namespace
+
+fs::path InstalledFilesFolder(const fs::path& programFolder) {
+    return programFolder.parent_path() / "share" / "marevold";
+}
 
 std::optional<fs::path> ChooseDataFolder(const DataFolderSources& sources) {
     if (sources.CommandLine) return Usable(*sources.CommandLine);
     if (sources.Environment) return Usable(*sources.Environment);
-    if (sources.ProgramFolder && IsWritableFolder(*sources.ProgramFolder))
+    if (sources.ProgramFolder && IsWritableFolder(*sources.ProgramFolder) &&
+        !IsInstallation(*sources.ProgramFolder))
         return *sources.ProgramFolder;
     // The freedesktop rule: XDG_DATA_HOME counts only when it is an absolute path.
     if (sources.XdgDataHome && sources.XdgDataHome->is_absolute())

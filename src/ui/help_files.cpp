@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <map>
 
+#include "core/data_folder.h"
+
 namespace marevold::ui {
 
 QString HelpTopicOfPhase(int phase) {
@@ -16,10 +18,20 @@ QString HelpTopicOfPhase(int phase) {
 }
 
 QString FindHelpFile(const QString& name, const std::filesystem::path& dataDir) {
+    const QString programDir = QCoreApplication::instance() != nullptr
+                                   ? QCoreApplication::applicationDirPath()
+                                   : QString();
+    return FindShippedFile(name, dataDir, programDir);
+}
+
+QString FindShippedFile(const QString& name, const std::filesystem::path& dataDir,
+                        const QString& programDir) {
     QStringList folders;
     if (!dataDir.empty()) folders << QString::fromStdString(dataDir.string());
-    if (QCoreApplication::instance() != nullptr) {
-        folders << QCoreApplication::applicationDirPath();
+    if (!programDir.isEmpty()) {
+        folders << programDir;
+        const std::filesystem::path program(programDir.toStdString());
+        folders << QString::fromStdString(InstalledFilesFolder(program).string());
     }
     for (const QString& folder : folders) {
         const QFileInfo file(QDir(folder).filePath(name));

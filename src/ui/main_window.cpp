@@ -27,6 +27,7 @@
 #include "ui/help_viewer.h"
 #include "ui/info_dialog.h"
 #include "ui/info_panel.h"
+#include "ui/keyboard_play.h"
 #include "ui/label_strip.h"
 #include "ui/legend_dialog.h"
 #include "ui/log_window.h"
@@ -249,6 +250,9 @@ void MainWindow::ApplyLayout() {
 }
 
 void MainWindow::ConnectFields() {
+    keyboardPlay_ = std::make_unique<KeyboardPlay>(*fields_[Index(Side::Player)],
+                                                   *fields_[Index(Side::Computer)],
+                                                   [this] { return int(game_.State.GamePhase); });
     for (Side side : {Side::Player, Side::Computer}) {
         SquareGrid* grid = fields_[Index(side)];
         connect(grid, &SquareGrid::PointerMoved, this,
@@ -508,6 +512,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (keyboardPlay_ && keyboardPlay_->HandleKey(*key)) return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         return QMainWindow::eventFilter(watched, event);
     }

@@ -33,6 +33,7 @@ class ColourDialog;
 class HelpViewer;
 class InfoDialog;
 class InfoPanel;
+class KeyboardPlay;
 class LegendDialog;
 class LabelStripView;
 class LogWindow;
@@ -252,6 +253,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<UserConfirmDialog> confirmDialog_;
     std::unique_ptr<MapDialog> mapDialog_;
     MapFileChooser mapFileChooser_ = ChooseMapFileInDialog;
+    std::unique_ptr<KeyboardPlay> keyboardPlay_;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* soundMenu_ = nullptr;
     std::unique_ptr<sound::SoundDevice> soundDevice_;

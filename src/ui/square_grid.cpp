@@ -11,6 +11,27 @@ const QColor kShadow(128, 128, 128);
 const QColor kDarkShadow(64, 64, 64);
 const QColor kLight(255, 255, 255);
 
+// The classic focus rectangle: every other pixel of the cell's edge inverted, so that it shows on
+// any picture.
+void DrawFocusRectangle(QPainter& painter, const QRect& cell) {
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QColor(255, 255, 255));
+    const int left = cell.left();
+    const int top = cell.top();
+    const int right = cell.right();
+    const int bottom = cell.bottom();
+    for (int x = left; x <= right; x += 2) {
+        painter.drawPoint(x, top);
+        painter.drawPoint(x, bottom);
+    }
+    for (int y = top + 2; y < bottom; y += 2) {
+        painter.drawPoint(left, y);
+        painter.drawPoint(right, y);
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 SquareGrid::SquareGrid(const SquareImages& images, int columns, int rows, QWidget* parent)
@@ -49,6 +70,21 @@ std::optional<Square> SquareGrid::SquareAt(QPoint point) const {
     return Square{column, row};
 }
 
+void SquareGrid::SetFocusSquare(std::optional<Square> square) {
+    if (square == focus_) return;
+    if (focus_) update(CellRect(focus_->Column, focus_->Row));
+    focus_ = square;
+    if (focus_) update(CellRect(focus_->Column, focus_->Row));
+}
+
+void SquareGrid::PointAt(Square square, Qt::KeyboardModifiers modifiers) {
+    emit PointerMoved(CellRect(square.Column, square.Row).center(), modifiers);
+}
+
+void SquareGrid::Press(Square square, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    emit ButtonReleased(button, modifiers, CellRect(square.Column, square.Row).center());
+}
+
 void SquareGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Whole-pixel scaling only: the pictures must stay crisp on a high-density screen.
@@ -73,6 +109,7 @@ void SquareGrid::paintEvent(QPaintEvent* event) {
             }
         }
     }
+    if (focus_) DrawFocusRectangle(painter, CellRect(focus_->Column, focus_->Row));
 }
 
 void SquareGrid::mouseMoveEvent(QMouseEvent* event) {

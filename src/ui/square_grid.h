@@ -29,6 +29,14 @@ class SquareGrid : public QWidget {
     // The cell under a point of the widget; nothing on the border or beyond the last cell.
     std::optional<Square> SquareAt(QPoint point) const;
 
+    // The cell that has the keyboard focus, drawn with a dotted focus rectangle over its
+    // picture; nothing while the keyboard is not in use on this grid.
+    void SetFocusSquare(std::optional<Square> square);
+    std::optional<Square> FocusSquare() const { return focus_; }
+    // The keyboard's pointer and buttons: the same signals the mouse gives, at the cell's centre.
+    void PointAt(Square square, Qt::KeyboardModifiers modifiers);
+    void Press(Square square, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
   signals:
     void PointerMoved(QPoint position, Qt::KeyboardModifiers modifiers);
     void ButtonReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -43,6 +51,7 @@ class SquareGrid : public QWidget {
     int columns_;
     int rows_;
     std::vector<CellCode> codes_;  // column by column, like the battlefields
+    std::optional<Square> focus_;
 };
 
 }  // namespace marevold::ui

@@ -15,10 +15,31 @@ struct CommandLine {
     std::optional<std::uint32_t> Seed;             // --seed N
     bool SelfTestWait = false;   // --selftest-wait: one five-second pause, then exit
     bool SelfTestPaint = false;  // --selftest-paint: print the time to the first frame, exit
+    bool Help = false;           // -h, --help
+    bool Version = false;        // -v, --version
 };
 
-// nullopt for an option the program does not know or a value it cannot take.
-std::optional<CommandLine> ParseCommandLine(const QStringList& arguments);
+// nullopt for an option the program does not know or a value it cannot take; then the reason
+// goes to *error, one line.
+std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error = nullptr);
+
+// What --help and --version print.
+QString CommandLineHelp();
+QString VersionText();
+
+// What the program answers before the window system is reached, so that it works on a
+// terminal without a display: --help, --version, and a bad option (one line, exit code 2).
+// Single-dash options (-platform, -style ...) belong to Qt: with one of them present, a bad
+// option is told after the window system has taken its own. nullopt: go on and open the window.
+struct EarlyAnswer {
+    QString Text;
+    int ExitCode = 0;
+    bool IsError = false;  // to the error stream
+};
+std::optional<EarlyAnswer> AnswerBeforeWindow(const QStringList& arguments);
+
+// The error line of a bad option, as both checks print it.
+QString CommandLineErrorLine(const QString& error);
 
 inline constexpr const char* kInstanceLockName = "one_inst_mrvd_memfile.lock";
 

@@ -22,6 +22,11 @@ TEST(DataFolder, FollowsTheOrderOfTheSources) {
     const fs::path env = root.Path() / "env";
     const fs::path xdg = root.Path() / "xdg";
     const fs::path home = root.Path() / "home";
+    // An installation unpacked where the player may write: bin/ beside share/marevold/.
+    const fs::path installed = root.Path() / "usr" / "bin";
+    fs::create_directories(installed);
+    fs::create_directories(root.Path() / "usr" / "share" / "marevold");
+    EXPECT_EQ(InstalledFilesFolder(installed), root.Path() / "usr" / "share" / "marevold");
 
     struct Case {
         const char* name;
@@ -36,6 +41,9 @@ TEST(DataFolder, FollowsTheOrderOfTheSources) {
          program},
         {"a missing program folder is passed over",
          {std::nullopt, std::nullopt, missing, xdg, home},
+         xdg / "marevold"},
+        {"an installation's writable program folder is passed over",
+         {std::nullopt, std::nullopt, installed, xdg, home},
          xdg / "marevold"},
         {"a relative XDG_DATA_HOME is ignored",
          {std::nullopt, std::nullopt, missing, fs::path("relative"), home},

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 #include <set>
@@ -129,6 +130,55 @@ class HelpTest : public QObject {
         window.Action(Command::Help).trigger();
         QCOMPARE(viewer.size(), QSize(600, 450));
         viewer.close();
+    }
+
+    void ShippedFilesAreFoundInTheDataFolderBesideTheProgramOrInTheInstallation() {
+        // prefix/bin holds the program, prefix/share/marevold the installed files.
+        QTemporaryDir root;
+        const QString data = root.filePath(QStringLiteral("data"));
+        const QString bin = root.filePath(QStringLiteral("prefix/bin"));
+        const QString share = root.filePath(QStringLiteral("prefix/share/marevold"));
+        for (const QString& folder : {data, bin, share}) QVERIFY(QDir().mkpath(folder));
+        const auto put = [](const QString& folder, const char* name) {
+            QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        put(share, "installed.wav");
+        put(share, "everywhere.html");
+        put(bin, "everywhere.html");
+        put(data, "everywhere.html");
+        put(share, "beside.html");
+        put(bin, "beside.html");
+        QVERIFY(QDir().mkpath(QDir(share).filePath(QStringLiteral("folder.wav"))));
+
+        const std::filesystem::path dataDir(data.toStdString());
+        struct Case {
+            const char* Name;
+            QString Expected;
+        };
+        const Case kCases[] = {
+            {"installed.wav", QDir(share).filePath(QStringLiteral("installed.wav"))},
+            {"everywhere.html", QDir(data).filePath(QStringLiteral("everywhere.html"))},
+            {"beside.html", QDir(bin).filePath(QStringLiteral("beside.html"))},
+            {"folder.wav", QString()},   // a folder of that name is no file
+            {"missing.mid", QString()},  // nowhere at all
+        };
+        for (const Case& c : kCases) {
+            const QString found = FindShippedFile(QString::fromLatin1(c.Name), dataDir, bin);
+            const bool right =
+                c.Expected.isEmpty() ? found.isEmpty() : QFileInfo(found) == QFileInfo(c.Expected);
+            QVERIFY2(
+                right,
+                qPrintable(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(c.Name), found)));
+        }
+        // Without a data folder the program's folder and the installation still count.
+        QCOMPARE(QFileInfo(FindShippedFile(QStringLiteral("everywhere.html"), {}, bin)),
+                 QFileInfo(QDir(bin).filePath(QStringLiteral("everywhere.html"))));
+        // The program's own search looks beside the running program: the build tree.
+        QCOMPARE(FindHelpFile(QStringLiteral("installed.wav"), dataDir), QString());
+        QCOMPARE(
+            FindHelpFile(QStringLiteral("everywhere.html"), dataDir),
+            QFileInfo(QDir(data).filePath(QStringLiteral("everywhere.html"))).absoluteFilePath());
     }
 
     void EveryTopicTheProgramNamesIsInTheHelp() {

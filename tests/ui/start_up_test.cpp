@@ -27,6 +27,57 @@ class StartUpTest : public QObject {
         QVERIFY(!ParseCommandLine({"marevold", "--seed", "many"}));
         QVERIFY(!ParseCommandLine({"marevold", "--seed"}));
         QVERIFY(!ParseCommandLine({"marevold", "--colour", "red"}));
+        QVERIFY(!ParseCommandLine({"marevold", "game"}));
+        // One line in the game's language, naming what is wrong.
+        const std::pair<QStringList, QString> kErrors[] = {
+            {{"marevold", "--colour", "red"}, "неизвестный параметр \"colour\""},
+            {{"marevold", "--seed"}, "параметру --seed нужно значение"},
+            {{"marevold", "--seed", "-1"}, "недопустимое значение \"-1\" параметра --seed"},
+            {{"marevold", "--data-dir="}, "параметру --data-dir нужна папка"},
+            {{"marevold", "extra"}, "лишний аргумент \"extra\""},
+        };
+        for (const auto& [arguments, expected] : kErrors) {
+            QString error;
+            QVERIFY(!ParseCommandLine(arguments, &error));
+            QCOMPARE(error, expected);
+        }
+        const auto help = ParseCommandLine({"marevold", "-h", "--version"});
+        QVERIFY(help && help->Help && help->Version);
+        // The help lists the options a player uses, not the measurement aids.
+        const QString text = CommandLineHelp();
+        for (const char* option : {"--data-dir", "--seed", "--help", "--version"}) {
+            QVERIFY2(text.contains(QString::fromLatin1(option)), option);
+        }
+        QVERIFY(!text.contains(QStringLiteral("selftest")));
+        QCOMPARE(VersionText(), QStringLiteral("marevold 2.0\n"));
+        // Answered before the window system: help wins, then the version, then a bad option;
+        // with a single-dash option of Qt's about, the bad option waits for Qt to take its own.
+        struct Early {
+            QStringList Arguments;
+            std::optional<int> ExitCode;
+            const char* Starts;
+        };
+        const Early kEarly[] = {
+            {{"marevold", "--seed", "3", "--version"}, 0, "marevold 2.0"},
+            {{"marevold", "--bogus", "--help"}, 0, "Использование: marevold"},
+            {{"marevold", "--version", "-h"}, 0, "Использование: marevold"},
+            {{"marevold", "--bogus"}, 2, "marevold: неизвестный параметр \"bogus\""},
+            {{"marevold", "--seed", "-1"}, 2, "marevold: недопустимое значение"},
+            {{"marevold", "--seed", "3"}, std::nullopt, ""},
+            {{"marevold", "-platform", "offscreen"}, std::nullopt, ""},
+        };
+        for (const Early& c : kEarly) {
+            const auto answer = AnswerBeforeWindow(c.Arguments);
+            const QString what = c.Arguments.join(QLatin1Char(' '));
+            QVERIFY2(answer.has_value() == c.ExitCode.has_value(), qPrintable(what));
+            if (!answer) continue;
+            QCOMPARE(answer->ExitCode, *c.ExitCode);
+            QCOMPARE(answer->IsError, *c.ExitCode != 0);
+            QVERIFY2(answer->Text.startsWith(QString::fromUtf8(c.Starts)),
+                     qPrintable(answer->Text));
+            QVERIFY2(answer->Text.count(QLatin1Char('\n')) == 1 || *c.ExitCode == 0,
+                     qPrintable(what));
+        }
     }
 
     void ASecondGameOnTheSameFolderIsRefused() {
