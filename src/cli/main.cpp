@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     auto parsed = ParseCommandLine(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "marevold-cli: " << *error << " (параметры: marevold-cli --help)\n";
+        std::cerr << "marevold-cli: " << *error << '\n' << CommandLineUsage();
         return 2;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
