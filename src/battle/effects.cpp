@@ -6,6 +6,8 @@
 #include "core/field_view.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "players/statistics.h"
+#include "players/users_file.h"
 
 namespace marevold {
 
@@ -300,8 +302,9 @@ void StopBattle(Game& game, Side winner) {
     game.State.GamePhase = kPhaseOver;
     // The end of the game uncovers the computer's fleet.
     RedrawField(game, Side::Computer, true);
-    // The connected user's statistics join here once the users are built: RecordGameResult
-    // for this result, then ForgetGameId for this game's identifier.
+    // The connected user's statistics, then this game's identifier leaves his list.
+    RecordGameResult(game);
+    ForgetGameId(game);
 }
 
 void FinishGame(Game& game, Side winner) {

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/ocean_land.h"
 #include "core/projects.h"
+#include "players/users_file.h"
 
 namespace marevold {
 
@@ -313,8 +314,8 @@ void EndOfPlacement(Game& game) {
     game.SetTurnMarker(Side::Computer);
     game.SetFieldEnabled(Side::Computer, true);
     state.ScoredLevel = game.Settings.IntelligenceLevel;
-    // RegisterGameId joins here once the users are built: the connected user's list receives
-    // this game's new identifier.
+    // The connected user's list receives this game's new identifier.
+    RegisterGameId(game);
 }
 
 }  // namespace marevold

@@ -8,6 +8,7 @@
 
 #include "core/cell_codes.h"
 #include "core/geometry.h"
+#include "core/users_table.h"
 
 namespace marevold {
 
@@ -18,6 +19,15 @@ struct InfoLabels {
 };
 
 enum class LabelStrip { Column, Row };
+
+// The users' confirmation dialog as the rules open it: what it confirms, its caption and the
+// name it shows (typed over only when editable). The password field always starts empty.
+struct ConfirmRequest {
+    ConfirmMode Mode = ConfirmMode::None;
+    std::string Caption;
+    std::string Name;
+    bool NameEditable = false;
+};
 
 class Frontend {
   public:
@@ -54,6 +64,16 @@ class Frontend {
     virtual void OpenProjectDialog() = 0;
     // The placement found no room for the next object: start a new game as "&Новая" does.
     virtual void RequestNewGame() = 0;
+
+    // The users windows. A front-end without them (the self-play simulator) ignores these.
+    // The confirmation dialog opens as asked, with the window that opened it disabled.
+    virtual void OpenConfirmDialog(const ConfirmRequest& request) { (void)request; }
+    // The confirmation dialog is hidden; the window behind it takes the input again.
+    virtual void CloseConfirmDialog() {}
+    // The users table, the connected user or the selected row changed: refill the users grid.
+    virtual void UsersChanged() {}
+    // The main window's caption names the connected user.
+    virtual void SetMainCaption(std::string_view text) { (void)text; }
 };
 
 }  // namespace marevold

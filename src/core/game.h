@@ -10,6 +10,7 @@
 #include "core/frontend.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/users_table.h"
 #include "settings/game_settings.h"
 
 namespace marevold {
@@ -53,6 +54,8 @@ class Game {
     ViewState View;
     BattleTexts Battle;
     InfoLabels Info;
+    UsersTable Users;
+    PlayersState Players;
 
     Frontend& Ui() { return *frontend_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }

@@ -40,6 +40,8 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
     const bool separation = game.Settings.SeparationOption != 0;
 
     game.Battle.ListDestroyedInArea = false;
+    // A peek at the computer's fleet spoils only the game in which it happened.
+    game.Players.UnfairGame = 0;
 
     // On the first start the front-end has read the game settings file just before this.
 

@@ -19,7 +19,8 @@ class RecordingFrontend : public Frontend {
   public:
     // Every call as one line, in order: "status: ...", "draw 2 3 4 10", "wave 5", "wait 0.5",
     // "info: ...", "error: ...", "log: ...", "log-restart", "labels", "enable 1 0", "marker 2",
-    // "lit 1 column 3 1", "block 1 07", "reset-sounds", "project-dialog", "new-game".
+    // "lit 1 column 3 1", "block 1 07", "reset-sounds", "project-dialog", "new-game",
+    // "confirm 3 CAPTION | NAME | editable", "close-confirm", "users-changed", "caption: ...".
     std::vector<std::string> Events;
     std::vector<std::string> Statuses;
     std::vector<std::string> LogLines;
@@ -30,6 +31,7 @@ class RecordingFrontend : public Frontend {
     InfoLabels Labels;
     int ProjectDialogRequests = 0;
     int NewGameRequests = 0;
+    std::vector<std::string> Captions;
 
     void Clear() { *this = RecordingFrontend(); }
 
@@ -88,6 +90,16 @@ class RecordingFrontend : public Frontend {
     void RequestNewGame() override {
         ++NewGameRequests;
         Events.push_back("new-game");
+    }
+    void OpenConfirmDialog(const ConfirmRequest& r) override {
+        Events.push_back("confirm " + std::to_string(int(r.Mode)) + " " + r.Caption + " | " +
+                         r.Name + (r.NameEditable ? " | editable" : " | fixed"));
+    }
+    void CloseConfirmDialog() override { Events.push_back("close-confirm"); }
+    void UsersChanged() override { Events.push_back("users-changed"); }
+    void SetMainCaption(std::string_view text) override {
+        Captions.emplace_back(text);
+        Events.push_back("caption: " + std::string(text));
     }
 };
 
