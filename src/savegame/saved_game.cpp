@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/ocean_land.h"
 #include "core/projects.h"
+#include "savegame/author_check.h"
 #include "savegame/position_report.h"
 #include "settings/option_handlers.h"
 
@@ -55,7 +56,7 @@ std::string LowerCase(std::string_view text) {
     return out;
 }
 
-// Steps 3 to 6 of a load: the new log, the sound, the state, the status line.
+// Steps 3 to 7 of a load: the new log, the sound, the state, the status line, the author.
 void ApplySavedGame(Game& game, const SavedGame& saved, const std::filesystem::path& file) {
     ApplyPendingLogOption(game);
     RestartLog(game);
@@ -78,6 +79,8 @@ void ApplySavedGame(Game& game, const SavedGame& saved, const std::filesystem::p
 
     // A game saved at a stronger level than the one now chosen scores at the chosen one.
     LowerScoredLevel(game);
+
+    CheckAuthor(game, ReadAuthor(saved));
 }
 
 // Step 8, for a loaded game and for a file that was not one alike.
@@ -97,6 +100,7 @@ SavedGame SnapshotOf(const Game& game) {
     saved.State = game.State;
     saved.PlayerFieldAccepts = game.View.FieldEnabled[0] ? 1 : 0;
     saved.ComputerFieldAccepts = game.View.FieldEnabled[1] ? 1 : 0;
+    StoreAuthor(game, saved);
     return saved;
 }
 
