@@ -13,6 +13,7 @@
 
 #include "cli/cli_frontend.h"
 #include "core/game.h"
+#include "savegame/saved_game.h"
 
 namespace marevold {
 
@@ -64,12 +65,15 @@ class CommandSession {
     void Click(const Words& args);
     void Project(const Words& args);
     void Settings(const Words& args);
+    void Save(const Words& args);
+    void Load(const Words& args);
 
     std::ostream* out_;
     CliFrontend frontend_;
     Game game_;
     bool projectDialogOpen_ = false;
     std::optional<Side> pointerSide_;  // the field the pointer was last over
+    SavedGameNames savedGameNames_;
 };
 
 // Runs a whole session: commands from `in` until "quit" or the end of the input.

@@ -65,9 +65,12 @@ void ApplySavedGame(Game& game, const SavedGame& saved, const std::filesystem::p
     game.Ui().ResetSoundEffects();
     game.Ui().PlayWave(kLoadWave);
 
+    // The record has no room for the last fit test: it stays the running game's until the
+    // pointer moves.
+    const std::uint8_t placementFits = game.State.PlacementFits;
     game.State = saved.State;
     game.State.GameSavable = 1;
-    game.State.PlacementFits = 0;
+    game.State.PlacementFits = placementFits;
     game.Battle.ListDestroyedInArea = false;
     game.View.RedrawMark = kNoSquare;
     game.SetFieldEnabled(Side::Player, saved.PlayerFieldAccepts != 0);
