@@ -26,10 +26,6 @@ const QString kMainSection = QStringLiteral("MainForm");
 // until then.
 bool Available(Command command) {
     switch (command) {
-        case Command::SaveGame:
-        case Command::SaveGameAs:
-        case Command::LoadGame:
-        case Command::LoadGameFrom:
         case Command::MapGenerate:
         case Command::MapSave:
         case Command::MapSaveAs:
@@ -111,6 +107,18 @@ void MainWindow::RunCommand(Command command) {
     switch (command) {
         case Command::NewGame:
             NewGame();
+            break;
+        case Command::SaveGame:
+            SaveGame();
+            break;
+        case Command::SaveGameAs:
+            SaveGameAs();
+            break;
+        case Command::LoadGame:
+            LoadGame();
+            break;
+        case Command::LoadGameFrom:
+            LoadGameAs();
             break;
         case Command::Hide:
             HideToTray();

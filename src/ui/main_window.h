@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "savegame/saved_game.h"
 #include "ui/commands.h"
 #include "ui/message_line.h"
 #include "ui/qt_frontend.h"
@@ -112,6 +113,16 @@ class MainWindow : public QMainWindow {
 
     // Commands.
     void NewGame();
+    void SaveGame();
+    void SaveGameAs();
+    void LoadGame();
+    void LoadGameAs();
+    // Where the saved-game commands get their file instead of the file dialog (the tests);
+    // the argument tells saving from loading.
+    void SetSavedGameChooser(
+        std::function<std::optional<std::filesystem::path>(bool saving)> chooser) {
+        savedGameChooser_ = std::move(chooser);
+    }
     void ToggleToolBar();
     void ToggleStatusLine();
     void SwapFields();
@@ -173,6 +184,9 @@ class MainWindow : public QMainWindow {
     void FollowMainWindow();
     void AfterBusy();
     void OpenHelpFile(const QString& name, const QString& topic);
+    void RunSavedGameCommand(const std::function<void()>& command);
+    std::optional<std::filesystem::path> ChooseSavedGame(bool saving);
+    void AfterLoad();
     void OpenDialogHelp(const QString& topic);
     void CreateSmallDialogs();
     // A secondary window opens over the main window and the game log, which wait disabled
@@ -228,6 +242,8 @@ class MainWindow : public QMainWindow {
     bool closePending_ = false;
     std::vector<std::function<void()>> deferred_;
     std::function<void(const QString&, const QString&)> helpViewer_;
+    SavedGameNames savedGameNames_;
+    std::function<std::optional<std::filesystem::path>(bool)> savedGameChooser_;
 };
 
 }  // namespace marevold::ui
