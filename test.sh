@@ -12,3 +12,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 1200
+# Each file loader's fuzz harness, briefly, when clang is there to build them.
+if command -v clang++ >/dev/null; then
+    ./fuzz/run.sh --runs 20000
+fi

@@ -97,4 +97,16 @@ void CliFrontend::RequestNewGame() {
     Trace("new-game", "");
 }
 
+void CliFrontend::OpenConfirmDialog(const ConfirmRequest& request) {
+    confirm_ = request;
+    Event("dialog", request.Caption + " | " + request.Name +
+                        (request.NameEditable ? " | editable" : " | fixed"));
+}
+
+void CliFrontend::SetMainCaption(std::string_view text) {
+    if (text == caption_) return;
+    caption_ = std::string(text);
+    Event("caption", text);
+}
+
 }  // namespace marevold

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "core/frontend.h"
@@ -43,6 +44,11 @@ class CliFrontend : public Frontend {
     void SetInfoLabels(const InfoLabels& labels) override;
     void OpenProjectDialog() override;
     void RequestNewGame() override;
+    // "dialog: CAPTION | NAME | editable|fixed" when the users' confirmation dialog opens;
+    // "caption: TEXT" whenever the main window's caption changes.
+    void OpenConfirmDialog(const ConfirmRequest& request) override;
+    void SetMainCaption(std::string_view text) override;
+    const ConfirmRequest& LastConfirmRequest() const { return confirm_; }
 
   private:
     static bool Take(bool& flag) {
@@ -57,6 +63,8 @@ class CliFrontend : public Frontend {
     std::array<bool, 2> enabled_{};
     bool newGameRequested_ = false;
     bool projectDialogRequested_ = false;
+    ConfirmRequest confirm_;
+    std::string caption_ = "Marevold PRO 2.0 for Windows";
 };
 
 // "player" / "computer", the words of the command language.

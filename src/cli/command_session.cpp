@@ -10,11 +10,13 @@
 #include "cli/settings_commands.h"
 #include "cli/state_report.h"
 #include "cli/text_lines.h"
+#include "cli/users_commands.h"
 #include "cli/value_parsing.h"
 #include "core/computer_placement.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "core/projects.h"
+#include "players/users_file.h"
 #include "settings/settings_file.h"
 
 namespace marevold {
@@ -68,6 +70,10 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"settings", 0, 1, false, &CommandSession::Settings, "settings [save]"},
     {"save", 0, 1, true, &CommandSession::Save, "save [ФАЙЛ]"},
     {"load", 0, 1, true, &CommandSession::Load, "load [ФАЙЛ]"},
+    {"users", 0, 2, false, &CommandSession::Users,
+     "users [row N | press select|disconnect|add|delete|exit]"},
+    {"dialog", 1, 3, true, &CommandSession::Dialog, "dialog yes ИМЯ ПАРОЛЬ | dialog no"},
+    {"keys", 1, 1, true, &CommandSession::Keys, "keys ТЕКСТ"},
     {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
@@ -76,6 +82,7 @@ CommandSession::CommandSession(std::ostream& out, const SessionOptions& options)
     frontend_.SetTrace(options.Trace);
     LoadGameSettings(game_);
     InitNewGame(game_, true);
+    LoadUsers(game_);
     AfterHandler();
 }
 
@@ -180,6 +187,19 @@ void CommandSession::Save(const Words& args) {
 void CommandSession::Load(const Words& args) {
     const std::string error = LoadCommand(game_, savedGameNames_, args.empty() ? "" : args[0]);
     if (!error.empty()) Error(error);
+}
+
+void CommandSession::Users(const Words& args) {
+    if (const std::string error = UsersCommand(game_, *out_, args); !error.empty()) Error(error);
+}
+
+void CommandSession::Dialog(const Words& args) {
+    if (const std::string error = DialogCommand(game_, frontend_, args); !error.empty())
+        Error(error);
+}
+
+void CommandSession::Keys(const Words& args) {
+    if (const std::string error = KeysCommand(game_, args); !error.empty()) Error(error);
 }
 
 void CommandSession::New(const Words&) {

@@ -67,6 +67,9 @@ class CommandSession {
     void Settings(const Words& args);
     void Save(const Words& args);
     void Load(const Words& args);
+    void Users(const Words& args);
+    void Dialog(const Words& args);
+    void Keys(const Words& args);
 
     std::ostream* out_;
     CliFrontend frontend_;

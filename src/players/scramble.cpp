@@ -1,6 +1,7 @@
 #include "players/scramble.h"
 
 #include <array>
+#include <optional>
 
 #include "core/text_codec.h"
 
@@ -28,6 +29,47 @@ bool AllowedStoredChar(unsigned char c) {
            (c >= 'a' && c <= 'z') || c >= 192;
 }
 
+// The Cyrillic letters "А".."я" are the codes 192..255 in Windows-1251 and U+0410..U+044F in
+// Unicode, in the same order: every text the users file can hold converts without iconv.
+constexpr unsigned kCyrillicFirst = 0x410;
+
+std::string AllowedToUtf8(std::string_view cp1251) {
+    std::string out;
+    out.reserve(cp1251.size() * 2);
+    for (const char c : cp1251) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 128) {
+            out.push_back(c);
+            continue;
+        }
+        const unsigned code = kCyrillicFirst + (byte - 192u);
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+    return out;
+}
+
+// Windows-1251 of a text made of ASCII and "А".."я" only; nothing for any other text.
+std::optional<std::string> PlainToCp1251(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 128) {
+            out.push_back(utf8[i]);
+            continue;
+        }
+        if ((byte & 0xE0) != 0xC0 || i + 1 >= utf8.size()) return std::nullopt;
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        const unsigned code = ((byte & 0x1Fu) << 6) | (next & 0x3Fu);
+        if (code < kCyrillicFirst || code > kCyrillicFirst + 63) return std::nullopt;
+        out.push_back(static_cast<char>(192 + (code - kCyrillicFirst)));
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ScrambleText(std::string_view text) {
@@ -49,7 +91,8 @@ std::string ScrambleText(std::string_view text) {
 }
 
 std::string StoreText(std::string_view plainUtf8, std::size_t width) {
-    std::string text = Utf8ToCp1251(plainUtf8);
+    std::string text = PlainToCp1251(plainUtf8).value_or(std::string());
+    if (text.empty() && !plainUtf8.empty()) text = Utf8ToCp1251(plainUtf8);
     text.resize(width, '.');
     return ScrambleText(text);
 }
@@ -59,7 +102,7 @@ std::string ReadStoredText(std::string_view stored, std::size_t width) {
     std::size_t length = 0;
     while (length < plain.size() && AllowedStoredChar(static_cast<unsigned char>(plain[length])))
         ++length;
-    return Cp1251ToUtf8(std::string_view(plain).substr(0, length));
+    return AllowedToUtf8(std::string_view(plain).substr(0, length));
 }
 
 }  // namespace marevold

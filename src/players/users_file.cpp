@@ -182,6 +182,16 @@ bool IsOpenGameId(const UsersTable& table, int k, std::uint16_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+std::string StoredAuthorName(const UsersTable& table) {
+    const bool connected = table.CurrentUser >= 1 && table.CurrentUser <= table.UserCount();
+    return StoreText(connected ? table.User(table.CurrentUser).Name : "Неизвестный", kNameWidth);
+}
+
+std::string StoredAuthorPassword(const UsersTable& table) {
+    const bool connected = table.CurrentUser >= 1 && table.CurrentUser <= table.UserCount();
+    return StoreText(connected ? table.User(table.CurrentUser).Password : "####", kPasswordWidth);
+}
+
 void RegisterGameId(Game& game) {
     UsersTable& table = game.Users;
     if (table.CurrentUser < 1 || table.CurrentUser > table.UserCount()) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,12 @@ std::size_t TotalOpenGameIds(const UsersTable& table);
 
 // Whether `id` is one of user k's open identifiers (0 never is).
 bool IsOpenGameId(const UsersTable& table, int k, std::uint16_t id);
+
+// The author fields of a saved game: the connected user's name and password in stored form
+// (padded with "." and scrambled, 20 and 10 characters), or "Неизвестный" and "####" when
+// nobody is connected. ReadStoredText gives the plain texts back.
+std::string StoredAuthorName(const UsersTable& table);
+std::string StoredAuthorPassword(const UsersTable& table);
 
 // A battle begins (or a user is connected): the game gets a new identifier at the front of
 // the connected user's list, and the file is saved. Nothing happens without a user.

@@ -4,13 +4,13 @@
 
 #include "players/players_texts.h"
 #include "players/scramble.h"
+#include "players/users_file.h"
 #include "players/users_window.h"
 
 namespace marevold {
 
 namespace {
 
-constexpr std::string_view kNobodysPassword = "####";
 constexpr std::string_view kConfirmCaption = "Подтверждение подключения пользователя";
 constexpr std::string_view kAddAndConnectCaption = "Добавление и подключение пользователя";
 
@@ -30,10 +30,6 @@ constexpr std::string_view kAuthorExists =
 constexpr std::string_view kAuthorToAdd =
     "Пользователь с именем автора сохраненной игры должен быть добавлен. Необходимо подтвердить "
     "данные.";
-
-StoredShortString Stored(std::string_view plain, std::size_t width) {
-    return StoredShortString{static_cast<std::uint8_t>(width), StoreText(plain, width)};
-}
 
 std::string Plain(const StoredShortString& stored, std::size_t width) {
     const std::size_t length = std::min<std::size_t>(stored.Length, width);
@@ -85,14 +81,9 @@ void CheckAuthorAgainstUsers(Game& game, const SavedGameAuthor& author, bool rep
 }  // namespace
 
 void StoreAuthor(const Game& game, SavedGame& saved) {
-    const int current = game.Users.CurrentUser;
-    const bool connected = current >= 1 && current <= game.Users.UserCount();
-    saved.AuthorName = Stored(
-        connected ? std::string_view(game.Users.User(current).Name) : players_texts::kUnknownUser,
-        kNameWidth);
-    saved.AuthorPassword =
-        Stored(connected ? std::string_view(game.Users.User(current).Password) : kNobodysPassword,
-               kPasswordWidth);
+    saved.AuthorName = {static_cast<std::uint8_t>(kNameWidth), StoredAuthorName(game.Users)};
+    saved.AuthorPassword = {static_cast<std::uint8_t>(kPasswordWidth),
+                            StoredAuthorPassword(game.Users)};
 }
 
 SavedGameAuthor ReadAuthor(const SavedGame& saved) {

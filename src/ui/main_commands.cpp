@@ -32,7 +32,6 @@ bool Available(Command command) {
         case Command::MapLoad:
         case Command::MapLoadFrom:
         case Command::MapUseAsDefault:
-        case Command::Users:
         case Command::Music:
         case Command::Effects:
             return false;
@@ -119,6 +118,9 @@ void MainWindow::RunCommand(Command command) {
             break;
         case Command::LoadGameFrom:
             LoadGameAs();
+            break;
+        case Command::Users:
+            OpenUsers();
             break;
         case Command::Hide:
             HideToTray();
@@ -325,8 +327,5 @@ void MainWindow::OpenHelpFile(const QString& name, const QString& topic) {
 void MainWindow::OpenDialogHelp(const QString& topic) {
     OpenHelpFile(QString::fromLatin1(kHelpFileName), topic);
 }
-
-// The hidden reveal mode listens here once it is part of the program.
-void MainWindow::RevealKeyTyped(QChar) {}
 
 }  // namespace marevold::ui

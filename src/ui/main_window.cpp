@@ -18,8 +18,8 @@
 #include "battle/player_shot.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
-#include "ui/about_dialog.h"
 #include "settings/settings_file.h"
+#include "ui/about_dialog.h"
 #include "ui/client_area.h"
 #include "ui/colour_dialog.h"
 #include "ui/help_viewer.h"
@@ -32,6 +32,8 @@
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
 #include "ui/toolbar_icons.h"
+#include "ui/user_confirm_dialog.h"
+#include "ui/users_window.h"
 
 namespace marevold::ui {
 namespace {
@@ -132,6 +134,7 @@ void MainWindow::CreateSecondaryWindows() {
         activateWindow();
     });
     CreateSmallDialogs();
+    CreateUsersWindows();
 }
 
 SquareGrid& MainWindow::Field(Side side) {

@@ -38,6 +38,8 @@ class LogWindow;
 class MineProbabilityDialog;
 class ProjectDialog;
 class SquareGrid;
+class UserConfirmDialog;
+class UsersWindow;
 
 struct StartOptions {
     std::filesystem::path DataDir;
@@ -86,6 +88,9 @@ class MainWindow : public QMainWindow {
     // the applied ones whenever the dialog is closed.
     const ColourScheme& ChosenColours() const;
     MineProbabilityDialog* MineProbabilityWindow() { return mineDialog_.get(); }
+    // The users windows (main_window_users.cpp).
+    UsersWindow* UsersWin() { return usersWindow_.get(); }
+    UserConfirmDialog* UserConfirmWin() { return confirmDialog_.get(); }
     QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
 
     bool FieldsSwapped() const { return swapped_; }
@@ -110,6 +115,10 @@ class MainWindow : public QMainWindow {
     void ShowErrorBox(const QString& text);
     void BeginWait();
     void EndWait();
+    void OpenUserConfirm(const ConfirmRequest& request);
+    void HideUserConfirm();
+    void RefreshUsers();
+    void ShowCaption(const QString& text);
 
     // Commands.
     void NewGame();
@@ -143,6 +152,7 @@ class MainWindow : public QMainWindow {
     void OpenColours();
     void OpenLegend();
     void OpenAbout();
+    void OpenUsers();
     void RunCommand(Command command);
     // The typed code of the hidden reveal mode receives letters and digits from here.
     void RevealKeyTyped(QChar key);
@@ -189,6 +199,7 @@ class MainWindow : public QMainWindow {
     void AfterLoad();
     void OpenDialogHelp(const QString& topic);
     void CreateSmallDialogs();
+    void CreateUsersWindows();
     // A secondary window opens over the main window and the game log, which wait disabled
     // until the last one open has closed.
     void OpenSecondary(QWidget& window);
@@ -221,6 +232,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HelpViewer> helpWindow_;
     std::unique_ptr<InfoDialog> infoDialog_;
     std::unique_ptr<MineProbabilityDialog> mineDialog_;
+    std::unique_ptr<UsersWindow> usersWindow_;
+    std::unique_ptr<UserConfirmDialog> confirmDialog_;
     QSystemTrayIcon* tray_ = nullptr;
 
     std::array<bool, 2> fieldAccepts_{};

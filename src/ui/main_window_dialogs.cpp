@@ -12,6 +12,8 @@
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
 #include "ui/toolbar_icons.h"
+#include "ui/user_confirm_dialog.h"
+#include "ui/users_window.h"
 
 namespace marevold::ui {
 
@@ -86,9 +88,9 @@ void MainWindow::OpenSecondary(QWidget& window) {
 }
 
 void MainWindow::SecondaryClosed() {
-    for (QWidget* window : std::initializer_list<QWidget*>{projectDialog_.get(),
-                                                           colourDialog_.get(), legendDialog_.get(),
-                                                           aboutDialog_.get(), helpWindow_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             projectDialog_.get(), colourDialog_.get(), legendDialog_.get(), aboutDialog_.get(),
+             helpWindow_.get(), usersWindow_.get(), confirmDialog_.get()}) {
         if (window != nullptr && window->isVisible()) return;
     }
     setEnabled(true);

@@ -89,4 +89,20 @@ void QtFrontend::RequestNewGame() {
     window_.RequestNewGame();
 }
 
+void QtFrontend::OpenConfirmDialog(const ConfirmRequest& request) {
+    window_.OpenUserConfirm(request);
+}
+
+void QtFrontend::CloseConfirmDialog() {
+    window_.HideUserConfirm();
+}
+
+void QtFrontend::UsersChanged() {
+    window_.RefreshUsers();
+}
+
+void QtFrontend::SetMainCaption(std::string_view text) {
+    window_.ShowCaption(FromUtf8(text));
+}
+
 }  // namespace marevold::ui

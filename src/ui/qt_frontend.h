@@ -30,6 +30,10 @@ class QtFrontend : public Frontend {
     void SetInfoLabels(const InfoLabels& labels) override;
     void OpenProjectDialog() override;
     void RequestNewGame() override;
+    void OpenConfirmDialog(const ConfirmRequest& request) override;
+    void CloseConfirmDialog() override;
+    void UsersChanged() override;
+    void SetMainCaption(std::string_view text) override;
 
   private:
     MainWindow& window_;

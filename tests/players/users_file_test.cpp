@@ -66,6 +66,18 @@ TEST(StoredText, FullWidthAndShortNamesReadBack) {
               std::string(10, 'x'));
 }
 
+TEST(StoredText, SavedGameAuthorFields) {
+    UsersTable table;
+    EXPECT_EQ(ReadStoredText(StoredAuthorName(table), kNameWidth), "Неизвестный");
+    EXPECT_EQ(ReadStoredText(StoredAuthorPassword(table), kPasswordWidth), "");  // "#" is cut
+    EXPECT_EQ(ScrambleText(StoredAuthorPassword(table)), "####......");
+    table.Users.push_back(NewUser("Nemo", "nautilus"));
+    table.CurrentUser = 1;
+    EXPECT_EQ(StoredAuthorName(table).size(), kNameWidth);
+    EXPECT_EQ(ReadStoredText(StoredAuthorName(table), kNameWidth), "Nemo");
+    EXPECT_EQ(ReadStoredText(StoredAuthorPassword(table), kPasswordWidth), "nautilus");
+}
+
 TEST(UsersFile, TwoUsersWithTwoAndOneIdentifiersByteForByte) {
     UsersTable table;
     UserRecord nemo = NewUser("Капитан Немо", "nautilus");
