@@ -144,9 +144,18 @@ void LoadGame(Game& game, SavedGameNames& names) {
         game.Ui().ShowError("Не удалось прочитать файл \"" + file.string() + "\".");
         return;
     }
+    if (read.Status == ReadStatus::Ok)
+        LoadGameFromBytes(game, std::span<const std::uint8_t>(read.Bytes), file);
+    else
+        LoadGameFromBytes(game, std::nullopt, file);
+    names.LoadAs.clear();
+}
+
+bool LoadGameFromBytes(Game& game, std::optional<std::span<const std::uint8_t>> bytes,
+                       const std::filesystem::path& file) {
     std::optional<SavedGame> saved;
-    if (read.Status == ReadStatus::Ok) {
-        saved = ParseSavedGameRecord(read.Bytes);
+    if (bytes) {
+        saved = ParseSavedGameRecord(*bytes);
         // A record the game could never have written is no saved game either.
         if (saved && !SavedGameFault(*saved).empty()) saved.reset();
     }
@@ -156,7 +165,7 @@ void LoadGame(Game& game, SavedGameNames& names) {
         for (const std::string& entry :
              PositionReport(game.State, game.Settings.SeparationOption != 0))
             LogLine(game, entry);
-    names.LoadAs.clear();
+    return saved.has_value();
 }
 
 void LoadGameAs(Game& game, SavedGameNames& names, const ChooseFile& choose) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "core/game.h"
 #include "savegame/saved_game_record.h"
@@ -39,6 +40,11 @@ void SaveGameAs(Game& game, SavedGameNames& names, const ChooseFile& choose);
 // one that is not a sound saved game loads nothing and says nothing; the fields are redrawn
 // all the same. Does nothing while the computer moves.
 void LoadGame(Game& game, SavedGameNames& names);
+
+// Steps 2 to 9 of "&Загрузить" on what was read from `file`: its bytes, or nothing when there
+// was no file or one too large to be a saved game. True when a saved game was loaded.
+bool LoadGameFromBytes(Game& game, std::optional<std::span<const std::uint8_t>> bytes,
+                       const std::filesystem::path& file);
 
 // "Загрузить &игру ...": asks for an existing file and loads it.
 void LoadGameAs(Game& game, SavedGameNames& names, const ChooseFile& choose);

@@ -2,6 +2,9 @@
 // byte, and the records the game could never have written refused as no saved game at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/computer_placement.h"
 #include "core/file_io.h"
 #include "savegame/saved_game.h"
@@ -279,6 +282,38 @@ TEST_F(HostileRecordTest, AnAuthorLengthBeyondItsFieldIsHarmless) {
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->AuthorName.Chars.size(), kAuthorNameWidth);
     EXPECT_EQ(parsed->AuthorPassword.Chars.size(), kAuthorPasswordWidth);
+}
+
+std::filesystem::path Fixture(const std::string& name) {
+    const char* source = std::getenv("MAREVOLD_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "tests" / "savegame" / "data" / name;
+}
+
+// Saves of one game in each phase, as this program wrote them: each loads, and saving the
+// loaded game gives the same bytes again (the copies of the fields as last drawn follow the
+// fields after the load's redraw).
+TEST(SavedGameFixtureTest, SavesOfEveryPhaseLoadAndSaveTheSameBytes) {
+    for (const int phase : {1, 2, 3, 4, 5, 10}) {
+        const std::filesystem::path file = Fixture("phase" + std::to_string(phase) + ".sav");
+        const std::string bytes = ReadBytes(file);
+        ASSERT_EQ(bytes.size(), kSavedGameRecordSize) << file;
+        TempDir dir;
+        QuietFrontend ui;
+        Game game(ui, dir.Path(), 1u);
+        // The games were saved with and without ocean/land separation; land shows which.
+        const bool land = std::any_of(bytes.begin() + 7, bytes.begin() + 232, [](char code) {
+            return code == kLand || code == kDotLand || code == kMissLand;
+        });
+        game.Settings.SeparationOption = land ? 1 : 0;
+        InitNewGame(game, false);
+        SavedGameNames names;
+        names.LoadAs = file;
+        LoadGame(game, names);
+        EXPECT_EQ(int(game.State.GamePhase), phase);
+        const std::vector<std::uint8_t> saved(bytes.begin(), bytes.end());
+        EXPECT_EQ(WithoutShown(SavedGameRecord(SnapshotOf(game))), WithoutShown(saved))
+            << phase << ": " << Differences(SavedGameRecord(SnapshotOf(game)), saved);
+    }
 }
 
 }  // namespace
