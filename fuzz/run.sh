@@ -37,5 +37,5 @@ for harness in "${harnesses[@]}"; do
     mkdir -p "$corpus"
     while read -r seed; do [ -n "$seed" ] && cp "$seed" "$corpus/"; done < <(seeds_of "$harness")
     echo "== $harness: $WHAT"
-    "$BUILD/$harness" "${LIMIT[@]}" -print_final_stats=1 "$corpus"
+    "$BUILD/fuzz/$harness" "${LIMIT[@]}" -print_final_stats=1 "$corpus"
 done
