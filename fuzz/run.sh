@@ -29,6 +29,7 @@ seeds_of() {
     case "$1" in
         users_file_fuzz) ls tests/players/data/*.gms 2>/dev/null || true ;;
         settings_file_fuzz) ls tests/settings/data/*.cfg 2>/dev/null || true ;;
+        savegame_fuzz) ls tests/savegame/data/*.sav 2>/dev/null || true ;;
     esac
 }
 for harness in "${harnesses[@]}"; do

@@ -6,6 +6,7 @@
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/option_commands.h"
+#include "cli/savegame_commands.h"
 #include "cli/settings_commands.h"
 #include "cli/state_report.h"
 #include "cli/text_lines.h"
@@ -68,6 +69,8 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"click", 2, 5, true, &CommandSession::Click, kClickUsage},
     {"project", 2, 2, true, &CommandSession::Project, "project МОДИФИКАЦИЯ ПОВОРОТ"},
     {"settings", 0, 1, false, &CommandSession::Settings, "settings [save]"},
+    {"save", 0, 1, true, &CommandSession::Save, "save [ФАЙЛ]"},
+    {"load", 0, 1, true, &CommandSession::Load, "load [ФАЙЛ]"},
     {"users", 0, 2, false, &CommandSession::Users,
      "users [row N | press select|disconnect|add|delete|exit]"},
     {"dialog", 1, 3, true, &CommandSession::Dialog, "dialog yes ИМЯ ПАРОЛЬ | dialog no"},
@@ -180,6 +183,16 @@ void CommandSession::Settings(const Words& args) {
     } else {
         Error("формат команды: settings [save]");
     }
+}
+
+void CommandSession::Save(const Words& args) {
+    const std::string error = SaveCommand(game_, savedGameNames_, args.empty() ? "" : args[0]);
+    if (!error.empty()) Error(error);
+}
+
+void CommandSession::Load(const Words& args) {
+    const std::string error = LoadCommand(game_, savedGameNames_, args.empty() ? "" : args[0]);
+    if (!error.empty()) Error(error);
 }
 
 void CommandSession::Users(const Words& args) {

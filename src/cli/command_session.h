@@ -14,6 +14,7 @@
 #include "cli/cli_frontend.h"
 #include "cli/map_commands_cli.h"
 #include "core/game.h"
+#include "savegame/saved_game.h"
 
 namespace marevold {
 
@@ -65,6 +66,8 @@ class CommandSession {
     void Click(const Words& args);
     void Project(const Words& args);
     void Settings(const Words& args);
+    void Save(const Words& args);
+    void Load(const Words& args);
     void Users(const Words& args);
     void Dialog(const Words& args);
     void Keys(const Words& args);
@@ -76,6 +79,7 @@ class CommandSession {
     bool projectDialogOpen_ = false;
     MapCommands maps_;                 // the map dialog and the map menu
     std::optional<Side> pointerSide_;  // the field the pointer was last over
+    SavedGameNames savedGameNames_;
 };
 
 // Runs a whole session: commands from `in` until "quit" or the end of the input.

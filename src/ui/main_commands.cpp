@@ -23,20 +23,6 @@ namespace {
 
 const QString kMainSection = QStringLiteral("MainForm");
 
-// Commands whose windows and files arrive with their own parts of the program stay greyed
-// until then.
-bool Available(Command command) {
-    switch (command) {
-        case Command::SaveGame:
-        case Command::SaveGameAs:
-        case Command::LoadGame:
-        case Command::LoadGameFrom:
-            return false;
-        default:
-            return true;
-    }
-}
-
 // The level and the pause are one choice each among their items: the menu marks them as radio
 // items, one bullet per submenu.
 constexpr std::array kLevelItems = {Command::LevelWeak, Command::LevelMedium, Command::LevelStrong};
@@ -71,7 +57,6 @@ void MainWindow::BuildMenus() {
         action->setShortcutContext(Qt::WindowShortcut);
         if (*item.Hint != '\0') action->setToolTip(QString::fromUtf8(item.Hint));
         action->setCheckable(item.Checkable);
-        action->setEnabled(Available(item.Id));
         const Command command = item.Id;
         connect(action, &QAction::triggered, this,
                 [this, command] { ReportErrors([this, command] { RunCommand(command); }); });
@@ -110,6 +95,18 @@ void MainWindow::RunCommand(Command command) {
             break;
         case Command::NewGame:
             NewGame();
+            break;
+        case Command::SaveGame:
+            SaveGame();
+            break;
+        case Command::SaveGameAs:
+            SaveGameAs();
+            break;
+        case Command::LoadGame:
+            LoadGame();
+            break;
+        case Command::LoadGameFrom:
+            LoadGameAs();
             break;
         case Command::Users:
             OpenUsers();

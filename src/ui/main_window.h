@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "savegame/saved_game.h"
 #include "ui/commands.h"
 #include "ui/map_dialog.h"
 #include "ui/message_line.h"
@@ -141,6 +142,16 @@ class MainWindow : public QMainWindow {
 
     // Commands.
     void NewGame();
+    void SaveGame();
+    void SaveGameAs();
+    void LoadGame();
+    void LoadGameAs();
+    // Where the saved-game commands get their file instead of the file dialog (the tests);
+    // the argument tells saving from loading.
+    void SetSavedGameChooser(
+        std::function<std::optional<std::filesystem::path>(bool saving)> chooser) {
+        savedGameChooser_ = std::move(chooser);
+    }
     void ToggleToolBar();
     void ToggleStatusLine();
     void SwapFields();
@@ -214,6 +225,9 @@ class MainWindow : public QMainWindow {
     void FollowMainWindow();
     void AfterBusy();
     void OpenHelpFile(const QString& name, const QString& topic);
+    void RunSavedGameCommand(const std::function<void()>& command);
+    std::optional<std::filesystem::path> ChooseSavedGame(bool saving);
+    void AfterLoad();
     void OpenDialogHelp(const QString& topic);
     void CreateSmallDialogs();
     void CreateUsersWindows();
@@ -278,6 +292,8 @@ class MainWindow : public QMainWindow {
     bool closePending_ = false;
     std::vector<std::function<void()>> deferred_;
     std::function<void(const QString&, const QString&)> helpViewer_;
+    SavedGameNames savedGameNames_;
+    std::function<std::optional<std::filesystem::path>(bool)> savedGameChooser_;
 };
 
 }  // namespace marevold::ui
