@@ -281,9 +281,6 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldSave) {
     EXPECT_EQ(FileBytes(SaveFile()), old);
 }
 
-}  // namespace
-}  // namespace marevold::testing
-
 // A game saved during placement takes the default map once it is loaded, as a new game does;
 // a game saved in the battle keeps its own fleet.
 TEST_F(SaveLoadTest, AGameSavedInPlacementTakesTheDefaultMap) {
@@ -304,3 +301,6 @@ TEST_F(SaveLoadTest, AGameSavedInPlacementTakesTheDefaultMap) {
     EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
     EXPECT_EQ(game.State.PlayerObjects, fleet);
 }
+
+}  // namespace
+}  // namespace marevold::testing

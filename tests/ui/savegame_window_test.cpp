@@ -1,6 +1,7 @@
 // The saved-game commands of the window: the menu items and buttons, the file dialogs, a game
 // saved at any moment loaded back onto the fields, and files that are no saved game.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QtTest>
 #include <fstream>
@@ -151,7 +152,10 @@ class SavedGameWindowTest : public QObject {
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
             folder = dialog->directory().absolutePath();
-            dialog->selectFile(QStringLiteral("from-dialog"));
+            // The name typed into the dialog's name field, as a player types it.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) return;
+            name->setText(QStringLiteral("from-dialog"));
             static_cast<QDialog*>(dialog)->accept();
         });
         window.Action(Command::SaveGameAs).trigger();
