@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/field_info.h"
 #include "battle/effects.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/game_log.h"
 #include "core/ocean_land.h"

@@ -1,9 +1,9 @@
 #include "battle/player_placement.h"
 
-#include "ai/field_info.h"
 #include "battle/battle_support.h"
 #include "battle/effects.h"
 #include "core/computer_placement.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/messages.h"
 #include "core/ocean_land.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ai/field_info.h"
 #include "battle/effects.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/messages.h"
 

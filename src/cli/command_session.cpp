@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ai/field_info.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/option_commands.h"
@@ -13,11 +12,12 @@
 #include "cli/users_commands.h"
 #include "cli/value_parsing.h"
 #include "core/computer_placement.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "core/projects.h"
-#include "players/users_file.h"
 #include "maps/map_commands.h"
+#include "players/users_file.h"
 #include "settings/settings_file.h"
 
 namespace marevold {

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ai/field_info.h"
 #include "ai/target_selection.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/selfplay_invariants.h"
 #include "core/computer_placement.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/game.h"
 #include "core/messages.h"

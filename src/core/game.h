@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/frontend.h"
+#include "core/game_settings.h"
 #include "core/game_state.h"
 #include "core/map_data.h"
 #include "core/random.h"
 #include "core/users_table.h"
-#include "settings/game_settings.h"
 
 namespace marevold {
 

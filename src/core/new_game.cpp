@@ -1,6 +1,6 @@
 #include "core/new_game.h"
 
-#include "ai/field_info.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/game_log.h"
 #include "core/messages.h"

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "ai/field_info.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/file_io.h"
 #include "core/game_log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/field_info.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/ocean_land.h"
 #include "core/projects.h"

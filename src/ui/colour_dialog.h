@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/cell_codes.h"
-#include "settings/game_settings.h"
+#include "core/game_settings.h"
 
 class QFrame;
 class QPushButton;

@@ -13,9 +13,9 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include "ai/field_info.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
+#include "core/field_info.h"
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "maps/map_commands.h"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/cell_codes.h"
-#include "settings/game_settings.h"
+#include "core/game_settings.h"
 
 namespace marevold::ui {
 

@@ -1,5 +1,5 @@
 // The information labels: shots lines, tallies, object lists and move counts.
-#include "ai/field_info.h"
+#include "core/field_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ai/field_info.h"
+#include "core/field_info.h"
 
 #include <array>
 #include <string>
