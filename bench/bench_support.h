@@ -1,31 +1,11 @@
-// What the benchmarks share: a frontend that shows nothing, so that only the game's own work is
-// timed.
+// What the benchmarks share: the frontend that shows nothing, so that only the game's own work
+// is timed.
 #pragma once
 
-#include <string_view>
-
-#include "core/frontend.h"
+#include "core/silent_frontend.h"
 
 namespace marevold::bench {
 
-class SilentFrontend final : public Frontend {
-  public:
-    void ShowStatus(std::string_view) override {}
-    void DrawSquare(Side, int, int, CellCode) override {}
-    void SetLabelLit(Side, LabelStrip, int, bool) override {}
-    void ShowBlockNumber(Side, std::string_view) override {}
-    void SetFieldEnabled(Side, bool) override {}
-    void SetTurnMarker(Side) override {}
-    void PlayWave(int) override {}
-    void ResetSoundEffects() override {}
-    void Wait(double) override {}
-    void ShowInfo(std::string_view) override {}
-    void ShowError(std::string_view) override {}
-    void LogLineWritten(std::string_view) override {}
-    void LogRestarted() override {}
-    void SetInfoLabels(const InfoLabels&) override {}
-    void OpenProjectDialog() override {}
-    void RequestNewGame() override {}
-};
+using marevold::SilentFrontend;
 
 }  // namespace marevold::bench

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "core/silent_frontend.h"
 #include "maps/map_battle.h"
 #include "maps/map_commands.h"
 #include "maps/map_file.h"
@@ -12,30 +13,11 @@
 
 namespace {
 
+using marevold::SilentFrontend;
+
 void Require(bool condition) {
     if (!condition) std::abort();
 }
-
-// The battle reports to no one.
-class SilentFrontend : public marevold::Frontend {
-  public:
-    void ShowStatus(std::string_view) override {}
-    void DrawSquare(marevold::Side, int, int, marevold::CellCode) override {}
-    void SetLabelLit(marevold::Side, marevold::LabelStrip, int, bool) override {}
-    void ShowBlockNumber(marevold::Side, std::string_view) override {}
-    void SetFieldEnabled(marevold::Side, bool) override {}
-    void SetTurnMarker(marevold::Side) override {}
-    void PlayWave(int) override {}
-    void ResetSoundEffects() override {}
-    void Wait(double) override {}
-    void ShowInfo(std::string_view) override {}
-    void ShowError(std::string_view) override {}
-    void LogLineWritten(std::string_view) override {}
-    void LogRestarted() override {}
-    void SetInfoLabels(const marevold::InfoLabels&) override {}
-    void OpenProjectDialog() override {}
-    void RequestNewGame() override {}
-};
 
 }  // namespace
 

@@ -23,12 +23,11 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 harnesses=()
 for source in fuzz/*_fuzz.cpp; do harnesses+=("$(basename "$source" .cpp)"); done
 cmake --build "$BUILD" -j "$(nproc)" --target "${harnesses[@]}"
-# Fixtures of each harness's file format: the harness name without "_fuzz" names the folder
-# of tests (users_file -> tests/players/data/*.gms and so on).
+# Seeds of each harness's file format, from the test fixtures and fuzz/corpus/.
 seeds_of() {
     case "$1" in
         users_file_fuzz) ls tests/players/data/*.gms 2>/dev/null || true ;;
-        settings_file_fuzz) ls tests/settings/data/*.cfg 2>/dev/null || true ;;
+        map_file_fuzz) ls fuzz/corpus/map_file/*.map 2>/dev/null || true ;;
         savegame_fuzz) ls tests/savegame/data/*.sav 2>/dev/null || true ;;
     esac
 }

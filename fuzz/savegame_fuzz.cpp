@@ -12,34 +12,17 @@
 
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
+#include "core/silent_frontend.h"
 #include "players/users_window.h"
 #include "savegame/saved_game.h"
 
 namespace {
 
+using marevold::SilentFrontend;
+
 void Require(bool condition) {
     if (!condition) std::abort();
 }
-
-class SilentFrontend : public marevold::Frontend {
-  public:
-    void ShowStatus(std::string_view) override {}
-    void DrawSquare(marevold::Side, int, int, marevold::CellCode) override {}
-    void SetLabelLit(marevold::Side, marevold::LabelStrip, int, bool) override {}
-    void ShowBlockNumber(marevold::Side, std::string_view) override {}
-    void SetFieldEnabled(marevold::Side, bool) override {}
-    void SetTurnMarker(marevold::Side) override {}
-    void PlayWave(int) override {}
-    void ResetSoundEffects() override {}
-    void Wait(double) override {}
-    void ShowInfo(std::string_view) override {}
-    void ShowError(std::string_view) override {}
-    void LogLineWritten(std::string_view) override {}
-    void LogRestarted() override {}
-    void SetInfoLabels(const marevold::InfoLabels&) override {}
-    void OpenProjectDialog() override {}
-    void RequestNewGame() override {}
-};
 
 const std::filesystem::path& DataDir() {
     static const std::filesystem::path dir = [] {
