@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     auto parsed = ParseCommandLine(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "marevold-cli: " << *error << '\n' << CommandLineUsage();
+        // One line that names what is wrong; --help lists the options.
+        std::cerr << "marevold-cli: " << *error << '\n';
         return 2;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);

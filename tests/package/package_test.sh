@@ -81,6 +81,7 @@ for program in marevold marevold-cli; do
     status=0
     env -u DISPLAY "$usr/$bin/$program" --no-such-option 2>"$work/error" >/dev/null || status=$?
     [ "$status" -eq 2 ] || fail "$program with a bad option ended with $status"
+    [ "$(wc -l <"$work/error")" -eq 1 ] || fail "$program with a bad option: not one error line"
 done
 
 # --- a fresh player ----------------------------------------------------------------------------
