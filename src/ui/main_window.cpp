@@ -34,6 +34,7 @@
 #include "ui/mine_probability_dialog.h"
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
+#include "ui/start_up_marks.h"
 #include "ui/toolbar_icons.h"
 #include "ui/user_confirm_dialog.h"
 #include "ui/users_window.h"
@@ -96,13 +97,17 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     ConnectFields();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
+    MarkStartUp("widgets");
 
     LoadGameSettings(game_);
+    MarkStartUp("settings");
     StartSound();
+    MarkStartUp("sound");
     RunHandler([this] {
         InitNewGame(game_, true);
         LoadDefaultMap(game_);
     });
+    MarkStartUp("new game");
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();
     SyncSetupMenu();
@@ -110,6 +115,7 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
     // The program greets the player once it stands.
     frontend_.ResetSoundEffects();
     frontend_.PlayWave(0);
+    MarkStartUp("window");
 }
 
 MainWindow::~MainWindow() {
