@@ -81,7 +81,7 @@ void MainWindow::OpenAbout() {
 
 void MainWindow::OpenSecondary(QWidget& window) {
     setEnabled(false);
-    if (logWindow_) logWindow_->setEnabled(false);
+    logDock_.SetEnabled(false);
     // A window of its own standing over the main window, so that it is not disabled with it.
     window.winId();
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(windowHandle());
@@ -94,7 +94,7 @@ void MainWindow::SecondaryClosed() {
         if (window != nullptr && window->isVisible()) return;
     }
     setEnabled(true);
-    if (logWindow_) logWindow_->setEnabled(true);
+    logDock_.SetEnabled(true);
     if (isVisible()) activateWindow();
 }
 

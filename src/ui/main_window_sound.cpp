@@ -28,7 +28,7 @@ void MainWindow::StartSound() {
     sound_->LoadWaves();
     // Without an output the whole menu is greyed, its shortcuts with it.
     const bool hasOutput = sound_->HasOutput();
-    soundMenu_->setEnabled(hasOutput);
+    SoundMenu().setEnabled(hasOutput);
     Action(Command::Music).setEnabled(hasOutput);
     Action(Command::Effects).setEnabled(hasOutput);
 }
