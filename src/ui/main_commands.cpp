@@ -28,6 +28,7 @@ void MainWindow::RunCommand(Command command) {
 }
 
 void MainWindow::NewGame() {
+    CompleteStartUp();
     if (Busy()) {
         deferred_.push_back([this] { NewGame(); });
         return;

@@ -18,6 +18,7 @@
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "maps/map_commands.h"
+#include "players/users_file.h"
 #include "settings/settings_file.h"
 #include "sound/sound.h"
 #include "ui/about_dialog.h"
@@ -91,9 +92,12 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
       ini_(QString::fromStdString((options.DataDir / kWindowSettingsFile).string()),
            [this](const QString& text) { ShowErrorBox(text); }) {
     setWindowTitle(QStringLiteral("Marevold PRO 2.0 for Windows"));
+    MarkStartUp("members");
     setWindowIcon(ProgramIcon());
     BuildClientArea();
+    MarkStartUp("client area");
     BuildMenus();
+    MarkStartUp("menus");
     tray_ = new TrayHiding(*this, logDock_);
     ConnectFields();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,21 +106,28 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
 
     LoadGameSettings(game_);
     MarkStartUp("settings");
-    StartSound();
-    MarkStartUp("sound");
-    RunHandler([this] {
-        InitNewGame(game_, true);
-        LoadDefaultMap(game_);
-    });
+    RunHandler([this] { InitNewGame(game_, true); });
     MarkStartUp("new game");
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();
     SyncSetupMenu();
     ApplyHints();
-    // The program greets the player once it stands.
+    MarkStartUp("window");
+}
+
+// What the first frame does not show waits for it: the sound output, the melody and the
+// greeting, and the default map, whose fleet then stands in view, as at every new game.
+void MainWindow::CompleteStartUp() {
+    if (startUpComplete_) return;
+    startUpComplete_ = true;
+    StartSound();
+    ApplySoundSwitches();
+    MarkStartUp("sound");
     frontend_.ResetSoundEffects();
     frontend_.PlayWave(0);
-    MarkStartUp("window");
+    RunHandler([this] { LoadDefaultMap(game_); });
+    SyncMapMark();
+    MarkStartUp("default map");
 }
 
 MainWindow::~MainWindow() {
@@ -124,17 +135,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateSecondaryWindows() {
-    // A window of its own rather than a child: a child would go grey with the main window that
-    // it disables while it is open.
-    projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, nullptr);
-    connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
-        // The keys go back to the battlefields, even where no window manager hands them on,
-        // unless the help it opened is still being read.
-        SecondaryClosed();
-        RunHandler([this] { ProjectDialogClosed(game_); });
-    });
-    connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,
-            [this] { OpenDialogHelp(QStringLiteral("p24")); });
+    secondaryWindows_ = true;
     auto logWindow = std::make_unique<LogWindow>(game_.DataFile("mrvd.log"));
     logWindow->setWindowIcon(ProgramIcon());
     connect(logWindow.get(), &LogWindow::ClosedByPlayer, this, [this] {
@@ -148,8 +149,26 @@ void MainWindow::CreateSecondaryWindows() {
         activateWindow();
     });
     logDock_.Attach(std::move(logWindow));
-    CreateSmallDialogs();
-    CreateUsersWindows();
+    MarkStartUp("log window");
+    // The users file is read now; its window is made when it first opens.
+    ReportErrors([this] { LoadUsers(game_); });
+    helpViewer_ = [this](const QString& file, const QString& topic) { ShowHelp(file, topic); };
+}
+
+// The other windows are made when they first open: a window of its own rather than a child, as
+// a child would go grey with the main window that it disables while it is open.
+ProjectDialog* MainWindow::ProjectWindow() {
+    if (projectDialog_ || !secondaryWindows_) return projectDialog_.get();
+    projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, nullptr);
+    connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
+        // The keys go back to the battlefields, even where no window manager hands them on,
+        // unless the help it opened is still being read.
+        SecondaryClosed();
+        RunHandler([this] { ProjectDialogClosed(game_); });
+    });
+    connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,
+            [this] { OpenDialogHelp(QStringLiteral("p24")); });
+    return projectDialog_.get();
 }
 
 QAction& MainWindow::Action(Command command) {
@@ -390,14 +409,14 @@ void MainWindow::ApplyHints() {
 }
 
 void MainWindow::OpenProjectDialog() {
-    if (!projectDialog_) return;
+    ProjectDialog* dialog = ProjectWindow();
+    if (dialog == nullptr) return;
     setEnabled(false);
     logDock_.SetEnabled(false);
     // It still stands over the main window.
-    projectDialog_->winId();
-    if (QWindow* handle = projectDialog_->windowHandle())
-        handle->setTransientParent(windowHandle());
-    projectDialog_->Open();
+    dialog->winId();
+    if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(windowHandle());
+    dialog->Open();
 }
 
 void MainWindow::RequestNewGame() {
@@ -497,6 +516,12 @@ void MainWindow::SwapFields() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !startUpComplete_ && !startUpQueued_ &&
+        watched == fields_[Index(Side::Player)]) {
+        // Right after the frame this paint belongs to.
+        startUpQueued_ = true;
+        QTimer::singleShot(0, this, &MainWindow::CompleteStartUp);
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
         return QMainWindow::eventFilter(watched, event);
     }

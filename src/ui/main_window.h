@@ -75,6 +75,9 @@ class MainWindow : public QMainWindow {
 
     // The project dialog and the game-log window, created after the main window.
     void CreateSecondaryWindows();
+    // The rest of the start, run once the window's first frame is painted (or now, when it is
+    // not run yet): the sound starts and the default map is loaded.
+    void CompleteStartUp();
 
     marevold::Game& CurrentGame() { return game_; }
     SquareImages& Images() { return images_; }
@@ -91,20 +94,22 @@ class MainWindow : public QMainWindow {
     ClientArea& Client() { return *client_; }
     QToolBar& Tools() { return *toolBar_; }
     LogWindow* GameLogWindow() { return logDock_.Window(); }
-    ProjectDialog* ProjectWindow() { return projectDialog_.get(); }
-    // The small dialogs (main_window_dialogs.cpp); made with the secondary windows.
-    ColourDialog* ColourWindow() { return colourDialog_.get(); }
-    LegendDialog* LegendWindow() { return legendDialog_.get(); }
-    AboutDialog* AboutWindow() { return aboutDialog_.get(); }
-    HelpViewer* HelpWindow() { return helpWindow_.get(); }
+    // The secondary windows, each made when first asked for; none before
+    // CreateSecondaryWindows.
+    ProjectDialog* ProjectWindow();
+    // The small dialogs (main_window_dialogs.cpp).
+    ColourDialog* ColourWindow();
+    LegendDialog* LegendWindow();
+    AboutDialog* AboutWindow();
+    HelpViewer* HelpWindow();
     InfoDialog* InfoWindow() { return infoDialog_.get(); }
     // The colours "&Сохранить настройки" writes: the colour dialog's chosen ones, which equal
     // the applied ones whenever the dialog is closed.
     const ColourScheme& ChosenColours() const;
     MineProbabilityDialog* MineProbabilityWindow() { return mineDialog_.get(); }
     // The users windows (main_window_users.cpp).
-    UsersWindow* UsersWin() { return usersWindow_.get(); }
-    UserConfirmDialog* UserConfirmWin() { return confirmDialog_.get(); }
+    UsersWindow* UsersWin();
+    UserConfirmDialog* UserConfirmWin();
     MapDialog* MapWindow() { return mapDialog_.get(); }
     // Where the map commands ask for a file (a file dialog; tests answer it themselves).
     void SetMapFileChooser(MapFileChooser chooser) { mapFileChooser_ = std::move(chooser); }
@@ -228,8 +233,7 @@ class MainWindow : public QMainWindow {
     std::optional<std::filesystem::path> ChooseSavedGame(bool saving);
     void AfterLoad();
     void OpenDialogHelp(const QString& topic);
-    void CreateSmallDialogs();
-    void CreateUsersWindows();
+    void ShowHelp(const QString& file, const QString& topic);
     // A secondary window opens over the main window and the game log, which wait disabled
     // until the last one open has closed.
     void OpenSecondary(QWidget& window);
@@ -278,6 +282,9 @@ class MainWindow : public QMainWindow {
     bool statusLineShown_ = true;
     bool mainShown_ = false;
     bool closing_ = false;
+    bool secondaryWindows_ = false;
+    bool startUpQueued_ = false;
+    bool startUpComplete_ = false;
     int busy_ = 0;
     int waiting_ = 0;
     bool closePending_ = false;

@@ -49,14 +49,16 @@ void RecordMark(const char* moment) {
     std::printf("mark %.1f %s\n", static_cast<double>(sinceMain.nsecsElapsed()) / 1e6, moment);
 }
 
-// Reports the moment the battlefield is first on screen.
+// Reports the moment the player's battlefield is first on screen: right after the frame of its
+// first paint is handed to the window system, before anything the window queued after it.
+// Filters of the application run newest first, so this one sees the paint before the window.
 class FirstPaintProbe : public QObject {
   public:
-    using QObject::QObject;
+    QObject* Field = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_) {
+        if (event->type() == QEvent::Paint && watched == Field && !reported_) {
             reported_ = true;
             RecordMark("first paint event");
             QTimer::singleShot(0, [] {
@@ -237,7 +239,10 @@ int main(int argc, char** argv) {
     static FirstPaintProbe probe;
     marevold::app::ProgramHooks hooks;
     hooks.BeforeShow = [paint, wait, click](MainWindow& window) {
-        if (paint) window.Field(Side::Player).installEventFilter(&probe);
+        if (paint) {
+            probe.Field = &window.Field(Side::Player);
+            qApp->installEventFilter(&probe);
+        }
         if (wait) {
             QTimer::singleShot(0, &window, [&window] {
                 const std::clock_t before = std::clock();
