@@ -48,6 +48,8 @@ WindowCommands::WindowCommands(MainWindow& window, QMenuBar& menuBar, QToolBar& 
         QAction* action = menu->addAction(QString::fromUtf8(item.Text));
         action->setShortcut(QKeySequence(QString::fromUtf8(item.Shortcut)));
         action->setShortcutContext(Qt::WindowShortcut);
+        // A shortcut held down runs its command once: the keyboard's repeat is no new command.
+        action->setAutoRepeat(false);
         if (*item.Hint != '\0') action->setToolTip(QString::fromUtf8(item.Hint));
         action->setCheckable(item.Checkable);
         const CommandHandler run = item.Run;

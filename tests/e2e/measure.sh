@@ -59,8 +59,10 @@ game_ms=$(median <"$work/game_ms")
 plain_ms=$(median <"$work/plain_ms")
 game_kb=$(median <"$work/game_kb")
 plain_kb=$(median <"$work/plain_kb")
-wait_cpu=$("$game" --data-dir "$(fresh_data)" --selftest-wait 2>/dev/null |
-    awk '/wait-cpu-ms/ {print $2}')
+# The pause runs with the sound started and the melody playing: the peak memory of a game.
+/usr/bin/time -v "$game" --data-dir "$(fresh_data)" --selftest-wait >"$work/wait" 2>&1
+wait_cpu=$(awk '/wait-cpu-ms/ {print $2}' "$work/wait")
+wait_kb=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$work/wait")
 
 echo "first frame (median of $runs): game ${game_ms} ms, plain window ${plain_ms} ms," \
     "ratio $(awk -v g="$game_ms" -v p="$plain_ms" 'BEGIN {printf "%.2f", g / p}')"
@@ -68,4 +70,5 @@ echo "  game runs: $(tr '\n' ' ' <"$work/game_ms")"
 echo "  plain runs: $(tr '\n' ' ' <"$work/plain_ms")"
 echo "peak resident memory (median): game ${game_kb} kB, plain window ${plain_kb} kB," \
     "difference $(((game_kb - plain_kb) / 1024)) MB"
-echo "processor time during a 5 s pause of the game: ${wait_cpu} ms"
+echo "processor time during a 5 s pause of the game: ${wait_cpu} ms;" \
+    "peak resident memory with the melody playing: ${wait_kb} kB"

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -75,18 +76,38 @@ class FirstPaintProbe : public QObject {
     bool reported_ = false;
 };
 
-// Counts the paint events of the two battlefields.
-class PaintCounter : public QObject {
+// Watches a click being resolved: when each battlefield is first painted after the release (the
+// paint itself included), and whether the rules waited on a timer on the way (a pause, a
+// flash, a falling plane: they run a nested event loop).
+class ClickWatch : public QObject {
   public:
-    using QObject::QObject;
-    int Player = 0;
-    int Computer = 0;
     QObject* PlayerField = nullptr;
+    QObject* ComputerField = nullptr;
+    int BaseLoopLevel = 0;
+    QElapsedTimer Clock;
+    double PlayerPainted = -1.0;
+    double ComputerPainted = -1.0;
+    bool TimedWait = false;
+
+    void Start() {
+        PlayerPainted = -1.0;
+        ComputerPainted = -1.0;
+        TimedWait = false;
+        BaseLoopLevel = QThread::currentThread()->loopLevel();
+        Clock.start();
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++(watched == PlayerField ? Player : Computer);
-        return QObject::eventFilter(watched, event);
+        if (QThread::currentThread()->loopLevel() > BaseLoopLevel) TimedWait = true;
+        if (event->type() != QEvent::Paint ||
+            (watched != PlayerField && watched != ComputerField)) {
+            return QObject::eventFilter(watched, event);
+        }
+        watched->event(event);
+        double& painted = watched == PlayerField ? PlayerPainted : ComputerPainted;
+        if (painted < 0.0) painted = static_cast<double>(Clock.nsecsElapsed()) / 1e6;
+        return true;
     }
 };
 
@@ -108,7 +129,9 @@ void PaintPending() {
 }
 
 struct Figures {
-    std::vector<double> Milliseconds;
+    std::vector<double> Shot;    // the release to the first frame of the computer's field
+    std::vector<double> Answer;  // the release to the frame after the computer's answer
+    int Animated = 0;            // clicks whose resolution waited on a timer
     int Unpainted = 0;
 };
 
@@ -135,10 +158,10 @@ Figures PlayOneGame(MainWindow& window, int level, std::uint32_t seed) {
     });
     PaintPending();
 
-    PaintCounter paints;
-    paints.PlayerField = &window.Field(Side::Player);
-    window.Field(Side::Player).installEventFilter(&paints);
-    window.Field(Side::Computer).installEventFilter(&paints);
+    ClickWatch watch;
+    watch.PlayerField = &window.Field(Side::Player);
+    watch.ComputerField = &window.Field(Side::Computer);
+    qApp->installEventFilter(&watch);
 
     std::vector<QPoint> targets;
     for (int row = 0; row < 15; ++row) {
@@ -165,24 +188,28 @@ Figures PlayOneGame(MainWindow& window, int level, std::uint32_t seed) {
         const int playerMoves = game.State.PlayerMoves;
         const int computerMoves = game.State.ComputerMoves;
         const int phase = game.State.GamePhase;
-        paints.Player = 0;
-        paints.Computer = 0;
-        QElapsedTimer clock;
-        clock.start();
+        watch.Start();
         SendMouse(field, QEvent::MouseButtonRelease, at);
         PaintPending();
-        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double resolved = static_cast<double>(watch.Clock.nsecsElapsed()) / 1e6;
         const bool acted = game.State.PlayerMoves != playerMoves ||
                            game.State.ComputerMoves != computerMoves ||
                            game.State.GamePhase != phase;
         // The last shot ends the game with its notices; it is no ordinary click.
         if (givingUp || !acted || game.State.GamePhase == marevold::kPhaseOver) continue;
-        figures.Milliseconds.push_back(ms);
         const bool answered = game.State.ComputerMoves != computerMoves;
-        if (paints.Computer == 0 || (answered && paints.Player == 0)) ++figures.Unpainted;
+        if (watch.ComputerPainted < 0.0 || (answered && watch.PlayerPainted < 0.0)) {
+            ++figures.Unpainted;
+            continue;
+        }
+        figures.Shot.push_back(watch.ComputerPainted);
+        if (watch.TimedWait) {
+            ++figures.Animated;
+        } else {
+            figures.Answer.push_back(resolved);
+        }
     }
-    window.Field(Side::Player).removeEventFilter(&paints);
-    window.Field(Side::Computer).removeEventFilter(&paints);
+    qApp->removeEventFilter(&watch);
     if (game.State.GamePhase != marevold::kPhaseOver) {
         std::printf("level %d: the game did not end\n", level);
     }
@@ -201,13 +228,14 @@ void MeasureClicks(MainWindow& window) {
     int failures = 0;
     for (int level = 1; level <= 3; ++level) {
         const Figures figures = PlayOneGame(window, level, 1000u + static_cast<unsigned>(level));
-        std::vector<double> sorted = figures.Milliseconds;
         std::printf(
-            "click-to-frame level %d: %zu clicks, median %.2f ms, p99 %.2f ms, most %.2f ms,"
-            " %d without their frame\n",
-            level, sorted.size(), Percentile(sorted, 0.5), Percentile(sorted, 0.99),
-            Percentile(sorted, 1.0), figures.Unpainted);
-        failures += figures.Unpainted + (sorted.empty() ? 1 : 0);
+            "click-to-frame level %d: shot frame median %.2f ms, p99 %.2f ms (%zu clicks);"
+            " answer frame median %.2f ms, p99 %.2f ms (%zu clicks; %d more with an"
+            " animation or a timed pause); %d without their frame\n",
+            level, Percentile(figures.Shot, 0.5), Percentile(figures.Shot, 0.99),
+            figures.Shot.size(), Percentile(figures.Answer, 0.5), Percentile(figures.Answer, 0.99),
+            figures.Answer.size(), figures.Animated, figures.Unpainted);
+        failures += figures.Unpainted + (figures.Shot.empty() ? 1 : 0);
     }
     std::fflush(stdout);
     QCoreApplication::exit(failures == 0 ? 0 : 1);
