@@ -245,6 +245,7 @@ void MeasureClicks(MainWindow& window) {
 
 int main(int argc, char** argv) {
     sinceMain.start();
+    const long long mainEpoch = EpochMs();
     bool paint = false;
     bool wait = false;
     bool click = false;
@@ -262,7 +263,10 @@ int main(int argc, char** argv) {
     }
     arguments.push_back(nullptr);
     int count = argc - static_cast<int>(paint) - static_cast<int>(wait) - static_cast<int>(click);
-    if (paint) marevold::ui::SetStartUpRecorder(RecordMark);
+    if (paint) {
+        std::printf("main-epoch-ms %lld\n", mainEpoch);
+        marevold::ui::SetStartUpRecorder(RecordMark);
+    }
 
     static FirstPaintProbe probe;
     marevold::app::ProgramHooks hooks;
