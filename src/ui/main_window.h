@@ -73,7 +73,8 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(const StartOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The project dialog and the game-log window, created after the main window.
+    // The game-log window, made after the main window, and the users file read; from then on
+    // the other secondary windows are made when they first open.
     void CreateSecondaryWindows();
     // The rest of the start, run once the window's first frame is painted (or now, when it is
     // not run yet): the sound starts and the default map is loaded.
