@@ -1,4 +1,5 @@
-// Every command of the main menu; a toolbar button runs exactly the command of its menu item.
+// Every command of the main menu with its handler; a toolbar button runs exactly the command of
+// its menu item.
 #pragma once
 
 #include <array>
@@ -8,6 +9,8 @@
 #include "ui/toolbar_icons.h"
 
 namespace marevold::ui {
+
+class MainWindow;
 
 enum class Command {
     NewGame,
@@ -59,6 +62,9 @@ inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
 // The top-level menus, left to right.
 enum class Menu { Game, Setup, View, Sound, HelpMenu };
 
+// What a command does, on the window that runs it.
+using CommandHandler = void (*)(MainWindow& window);
+
 struct MenuItem {
     Command Id;
     Menu Parent;
@@ -68,6 +74,7 @@ struct MenuItem {
     const char* Hint;      // the toolbar hint; "" for items without a button
     bool Checkable;
     bool SeparatorBefore;
+    CommandHandler Run;
 };
 
 struct ToolbarItem {

@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -19,6 +18,7 @@
 #include "core/field_view.h"
 #include "core/new_game.h"
 #include "maps/map_commands.h"
+#include "players/users_file.h"
 #include "settings/settings_file.h"
 #include "sound/sound.h"
 #include "ui/about_dialog.h"
@@ -34,15 +34,17 @@
 #include "ui/mine_probability_dialog.h"
 #include "ui/project_dialog.h"
 #include "ui/square_grid.h"
+#include "ui/start_up_marks.h"
 #include "ui/toolbar_icons.h"
+#include "ui/tray_hiding.h"
 #include "ui/user_confirm_dialog.h"
 #include "ui/users_window.h"
+#include "ui/window_commands.h"
 
 namespace marevold::ui {
 namespace {
 
 const QString kMainSection = QStringLiteral("MainForm");
-const QString kLogSection = QStringLiteral("LogForm");
 
 struct Place {
     int Left;
@@ -90,26 +92,42 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
       ini_(QString::fromStdString((options.DataDir / kWindowSettingsFile).string()),
            [this](const QString& text) { ShowErrorBox(text); }) {
     setWindowTitle(QStringLiteral("Marevold PRO 2.0 for Windows"));
+    MarkStartUp("members");
     setWindowIcon(ProgramIcon());
     BuildClientArea();
+    MarkStartUp("client area");
     BuildMenus();
+    MarkStartUp("menus");
+    tray_ = new TrayHiding(*this, logDock_);
     ConnectFields();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
+    MarkStartUp("widgets");
 
     LoadGameSettings(game_);
-    StartSound();
-    RunHandler([this] {
-        InitNewGame(game_, true);
-        LoadDefaultMap(game_);
-    });
+    MarkStartUp("settings");
+    RunHandler([this] { InitNewGame(game_, true); });
+    MarkStartUp("new game");
     images_.ApplyStartUpScheme(game_.Settings.Colours);
     ApplyViewSwitches();
     SyncSetupMenu();
     ApplyHints();
-    // The program greets the player once it stands.
+    MarkStartUp("window");
+}
+
+// What the first frame does not show waits for it: the sound output, the melody and the
+// greeting, and the default map, whose fleet then stands in view, as at every new game.
+void MainWindow::CompleteStartUp() {
+    if (startUpComplete_) return;
+    startUpComplete_ = true;
+    StartSound();
+    ApplySoundSwitches();
+    MarkStartUp("sound");
     frontend_.ResetSoundEffects();
     frontend_.PlayWave(0);
+    RunHandler([this] { LoadDefaultMap(game_); });
+    SyncMapMark();
+    MarkStartUp("default map");
 }
 
 MainWindow::~MainWindow() {
@@ -117,8 +135,30 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateSecondaryWindows() {
-    // A window of its own rather than a child: a child would go grey with the main window that
-    // it disables while it is open.
+    secondaryWindows_ = true;
+    auto logWindow = std::make_unique<LogWindow>(game_.DataFile("mrvd.log"));
+    logWindow->setWindowIcon(ProgramIcon());
+    connect(logWindow.get(), &LogWindow::ClosedByPlayer, this, [this] {
+        if (!closing_) logDock_.ClosedByPlayer();
+    });
+    connect(logWindow.get(), &LogWindow::Moved, this, [this] { logDock_.Snap(); });
+    connect(logWindow.get(), &LogWindow::HelpRequested, this,
+            [this] { OpenDialogHelp(QStringLiteral("p17")); });
+    connect(logWindow.get(), &LogWindow::SpaceTyped, this, [this] {
+        raise();
+        activateWindow();
+    });
+    logDock_.Attach(std::move(logWindow));
+    MarkStartUp("log window");
+    // The users file is read now; its window is made when it first opens.
+    ReportErrors([this] { LoadUsers(game_); });
+    helpViewer_ = [this](const QString& file, const QString& topic) { ShowHelp(file, topic); };
+}
+
+// The other windows are made when they first open: a window of its own rather than a child, as
+// a child would go grey with the main window that it disables while it is open.
+ProjectDialog* MainWindow::ProjectWindow() {
+    if (projectDialog_ || !secondaryWindows_) return projectDialog_.get();
     projectDialog_ = std::make_unique<ProjectDialog>(game_, images_, ini_, nullptr);
     connect(projectDialog_.get(), &ProjectDialog::Closed, this, [this] {
         // The keys go back to the battlefields, even where no window manager hands them on,
@@ -128,20 +168,15 @@ void MainWindow::CreateSecondaryWindows() {
     });
     connect(projectDialog_.get(), &ProjectDialog::HelpRequested, this,
             [this] { OpenDialogHelp(QStringLiteral("p24")); });
-    logWindow_ = std::make_unique<LogWindow>(game_.DataFile("mrvd.log"));
-    logWindow_->setWindowIcon(ProgramIcon());
-    connect(logWindow_.get(), &LogWindow::ClosedByPlayer, this, [this] {
-        if (!closing_) logWindowShown_ = false;
-    });
-    connect(logWindow_.get(), &LogWindow::Moved, this, [this] { SnapLogWindow(); });
-    connect(logWindow_.get(), &LogWindow::HelpRequested, this,
-            [this] { OpenDialogHelp(QStringLiteral("p17")); });
-    connect(logWindow_.get(), &LogWindow::SpaceTyped, this, [this] {
-        raise();
-        activateWindow();
-    });
-    CreateSmallDialogs();
-    CreateUsersWindows();
+    return projectDialog_.get();
+}
+
+QAction& MainWindow::Action(Command command) {
+    return commands_->Action(command);
+}
+
+QMenu& MainWindow::SoundMenu() {
+    return commands_->SoundMenu();
 }
 
 SquareGrid& MainWindow::Field(Side side) {
@@ -374,14 +409,14 @@ void MainWindow::ApplyHints() {
 }
 
 void MainWindow::OpenProjectDialog() {
-    if (!projectDialog_) return;
+    ProjectDialog* dialog = ProjectWindow();
+    if (dialog == nullptr) return;
     setEnabled(false);
-    if (logWindow_) logWindow_->setEnabled(false);
+    logDock_.SetEnabled(false);
     // It still stands over the main window.
-    projectDialog_->winId();
-    if (QWindow* handle = projectDialog_->windowHandle())
-        handle->setTransientParent(windowHandle());
-    projectDialog_->Open();
+    dialog->winId();
+    if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(windowHandle());
+    dialog->Open();
 }
 
 void MainWindow::RequestNewGame() {
@@ -391,7 +426,7 @@ void MainWindow::RequestNewGame() {
 
 void MainWindow::ShowInfoBox(const QString& text) {
     if (!infoDialog_) infoDialog_ = std::make_unique<InfoDialog>(ini_);
-    infoDialog_->SetMainWindows(this, logWindow_.get());
+    infoDialog_->SetMainWindows(this, logDock_.Window());
     infoDialog_->ShowInfo(text);
 }
 
@@ -420,23 +455,7 @@ void MainWindow::PlaceOnShow() {
         RedrawField(game_, Side::Computer, true);
         RefreshFieldInfo(game_);
     });
-    if (!logWindow_) return;
-    const QSize screen = ScreenSizeOf(*this);
-    const int height = ini_.ReadInteger(kLogSection, QStringLiteral("Height"), 150);
-    const int width =
-        ini_.ReadInteger(kLogSection, QStringLiteral("Width"), frameGeometry().width());
-    logWindow_->resize(width, height);
-    const QSize frame = logWindow_->frameGeometry().size();
-    const int left = ini_.ReadInteger(kLogSection, QStringLiteral("Left"),
-                                      CentredPosition(screen.width(), frame.width()));
-    const int top = ini_.ReadInteger(kLogSection, QStringLiteral("Top"),
-                                     CentredPosition(screen.height(), frame.height()));
-    movingLog_ = true;
-    logWindow_->move(left, top);
-    movingLog_ = false;
-    SnapLogWindow();
-    const bool visible = ini_.ReadYesNo(kLogSection, QStringLiteral("Visible"), false);
-    if (visible && game_.Settings.LogOption != 0) ShowLogWindowNow();
+    logDock_.Restore(ini_, game_.Settings.LogOption != 0);
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {
@@ -446,16 +465,13 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::StorePlacement() {
     // The first write that fails ends the step with its one message, not one per key.
-    if (!ini_.WritePlacement(kMainSection, *this) || !logWindow_) return;
-    if (!ini_.WritePlacement(kLogSection, *logWindow_)) return;
-    if (!ini_.WriteInteger(kLogSection, QStringLiteral("Height"), logWindow_->height())) return;
-    if (!ini_.WriteInteger(kLogSection, QStringLiteral("Width"), logWindow_->width())) return;
-    ini_.WriteYesNo(kLogSection, QStringLiteral("Visible"), logWindowShown_);
+    if (!ini_.WritePlacement(kMainSection, *this)) return;
+    logDock_.Store(ini_);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (mainShown_ && logDocked_) FollowMainWindow();
+    if (mainShown_) logDock_.Follow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -469,9 +485,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mainShown_ = false;
     event->accept();
     QMainWindow::closeEvent(event);
-    if (tray_ != nullptr) tray_->hide();
+    tray_->RemoveIcon();
     if (projectDialog_) projectDialog_->hide();
-    if (logWindow_) logWindow_->hide();
+    if (logDock_.Window() != nullptr) logDock_.Window()->hide();
     QCoreApplication::quit();
 }
 
@@ -481,9 +497,7 @@ void MainWindow::ToggleToolBar() {
     Action(Command::ToolBar).setChecked(toolBarShown_);
     ini_.WriteYesNo(kMainSection, QStringLiteral("ToolBarVisible"), toolBarShown_);
     ApplyLayout();
-    // A log window docked below the main window stays against its new bottom edge.
-    if (logDocked_ && logWindow_ && logOffsetTop_ < 0) logOffsetTop_ += before - ClientHeight();
-    if (logDocked_ && mainShown_) FollowMainWindow();
+    logDock_.MainHeightChanged(before, ClientHeight(), mainShown_);
 }
 
 void MainWindow::ToggleStatusLine() {
@@ -492,8 +506,7 @@ void MainWindow::ToggleStatusLine() {
     Action(Command::StatusBar).setChecked(statusLineShown_);
     ini_.WriteYesNo(kMainSection, QStringLiteral("StatusBarVisible"), statusLineShown_);
     ApplyLayout();
-    if (logDocked_ && logWindow_ && logOffsetTop_ < 0) logOffsetTop_ += before - ClientHeight();
-    if (logDocked_ && mainShown_) FollowMainWindow();
+    logDock_.MainHeightChanged(before, ClientHeight(), mainShown_);
 }
 
 void MainWindow::SwapFields() {
@@ -503,6 +516,12 @@ void MainWindow::SwapFields() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !startUpComplete_ && !startUpQueued_ &&
+        watched == fields_[Index(Side::Player)]) {
+        // Right after the frame this paint belongs to.
+        startUpQueued_ = true;
+        QTimer::singleShot(0, this, &MainWindow::CompleteStartUp);
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -517,7 +536,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     if (key->key() == Qt::Key_Space) {
-        if (logWindow_ && logWindowShown_) logWindow_->raise();
+        if (logDock_.Shown()) logDock_.Window()->raise();
         return true;
     }
     const QString text = key->text();
@@ -525,6 +544,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         RevealKeyTyped(text[0]);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::HideToTray() {
+    tray_->Hide();
+}
+
+void MainWindow::RestoreFromTray() {
+    tray_->Restore();
+}
+
+void MainWindow::AppendLogEntry(std::string_view line) {
+    logDock_.Append(line);
+}
+
+void MainWindow::ClearLogText() {
+    logDock_.Clear();
+}
+
+void MainWindow::ToggleLogWindow() {
+    if (game_.Settings.LogOption == 0) return;
+    if (logDock_.Shown()) {
+        logDock_.Hide();
+    } else {
+        logDock_.Show();
+    }
 }
 
 }  // namespace marevold::ui

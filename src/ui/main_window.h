@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "savegame/saved_game.h"
 #include "ui/commands.h"
+#include "ui/log_dock.h"
 #include "ui/map_dialog.h"
 #include "ui/message_line.h"
 #include "ui/qt_frontend.h"
@@ -23,7 +24,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QSystemTrayIcon;
 class QToolBar;
 
 namespace marevold::ui {
@@ -41,8 +41,10 @@ class LogWindow;
 class MineProbabilityDialog;
 class ProjectDialog;
 class SquareGrid;
+class TrayHiding;
 class UserConfirmDialog;
 class UsersWindow;
+class WindowCommands;
 
 }  // namespace marevold::ui
 
@@ -71,8 +73,12 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(const StartOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The project dialog and the game-log window, created after the main window.
+    // The game-log window, made after the main window, and the users file read; from then on
+    // the other secondary windows are made when they first open.
     void CreateSecondaryWindows();
+    // The rest of the start, run once the window's first frame is painted (or now, when it is
+    // not run yet): the sound starts and the default map is loaded.
+    void CompleteStartUp();
 
     marevold::Game& CurrentGame() { return game_; }
     SquareImages& Images() { return images_; }
@@ -88,31 +94,33 @@ class MainWindow : public QMainWindow {
     QLabel& StatusLine() { return *statusLine_; }
     ClientArea& Client() { return *client_; }
     QToolBar& Tools() { return *toolBar_; }
-    LogWindow* GameLogWindow() { return logWindow_.get(); }
-    ProjectDialog* ProjectWindow() { return projectDialog_.get(); }
-    // The small dialogs (main_window_dialogs.cpp); made with the secondary windows.
-    ColourDialog* ColourWindow() { return colourDialog_.get(); }
-    LegendDialog* LegendWindow() { return legendDialog_.get(); }
-    AboutDialog* AboutWindow() { return aboutDialog_.get(); }
-    HelpViewer* HelpWindow() { return helpWindow_.get(); }
+    LogWindow* GameLogWindow() { return logDock_.Window(); }
+    // The secondary windows, each made when first asked for; none before
+    // CreateSecondaryWindows.
+    ProjectDialog* ProjectWindow();
+    // The small dialogs (main_window_dialogs.cpp).
+    ColourDialog* ColourWindow();
+    LegendDialog* LegendWindow();
+    AboutDialog* AboutWindow();
+    HelpViewer* HelpWindow();
     InfoDialog* InfoWindow() { return infoDialog_.get(); }
     // The colours "&Сохранить настройки" writes: the colour dialog's chosen ones, which equal
     // the applied ones whenever the dialog is closed.
     const ColourScheme& ChosenColours() const;
     MineProbabilityDialog* MineProbabilityWindow() { return mineDialog_.get(); }
     // The users windows (main_window_users.cpp).
-    UsersWindow* UsersWin() { return usersWindow_.get(); }
-    UserConfirmDialog* UserConfirmWin() { return confirmDialog_.get(); }
+    UsersWindow* UsersWin();
+    UserConfirmDialog* UserConfirmWin();
     MapDialog* MapWindow() { return mapDialog_.get(); }
     // Where the map commands ask for a file (a file dialog; tests answer it themselves).
     void SetMapFileChooser(MapFileChooser chooser) { mapFileChooser_ = std::move(chooser); }
-    QAction& Action(Command command) { return *actions_[static_cast<size_t>(command)]; }
+    QAction& Action(Command command);
 
     bool FieldsSwapped() const { return swapped_; }
     bool ToolBarShown() const { return toolBarShown_; }
     bool StatusLineShown() const { return statusLineShown_; }
-    bool LogWindowShown() const { return logWindowShown_; }
-    bool LogDocked() const { return logDocked_; }
+    bool LogWindowShown() const { return logDock_.Shown(); }
+    bool LogDocked() const { return logDock_.Docked(); }
     // A click is being resolved: commands that would change the game wait for its end.
     bool Busy() const { return busy_ > 0; }
     bool Waiting() const { return waiting_ > 0; }
@@ -138,7 +146,7 @@ class MainWindow : public QMainWindow {
     void PlaySoundWave(int n);
     void ResetSoundWaves();
     sound::Sound& GameSound() { return *sound_; }
-    QMenu& SoundMenu() { return *soundMenu_; }
+    QMenu& SoundMenu();
 
     // Commands.
     void NewGame();
@@ -175,6 +183,7 @@ class MainWindow : public QMainWindow {
     void OpenUsers();
     void ToggleMusic();
     void ToggleEffects();
+    // Runs the command's handler of the command table.
     void RunCommand(Command command);
     // The commands of the "К&арта" submenu (main_window_maps.cpp).
     void RunMapCommand(Command command);
@@ -219,18 +228,13 @@ class MainWindow : public QMainWindow {
     void ApplyHints();
     void PlaceOnShow();
     void StorePlacement();
-    void ShowLogWindowNow();
-    void HideLogWindowNow();
-    void SnapLogWindow();
-    void FollowMainWindow();
     void AfterBusy();
     void OpenHelpFile(const QString& name, const QString& topic);
     void RunSavedGameCommand(const std::function<void()>& command);
     std::optional<std::filesystem::path> ChooseSavedGame(bool saving);
     void AfterLoad();
     void OpenDialogHelp(const QString& topic);
-    void CreateSmallDialogs();
-    void CreateUsersWindows();
+    void ShowHelp(const QString& file, const QString& topic);
     // A secondary window opens over the main window and the game log, which wait disabled
     // until the last one open has closed.
     void OpenSecondary(QWidget& window);
@@ -254,8 +258,7 @@ class MainWindow : public QMainWindow {
     std::array<QLabel*, 2> turnMarkers_{};
     std::array<QLabel*, 2> titles_{};
     std::array<InfoPanel*, 2> infoBoxes_{};
-    std::array<QAction*, kCommandCount> actions_{};
-    std::unique_ptr<LogWindow> logWindow_;
+    WindowCommands* commands_ = nullptr;
     std::unique_ptr<ProjectDialog> projectDialog_;
     std::unique_ptr<ColourDialog> colourDialog_;
     std::unique_ptr<LegendDialog> legendDialog_;
@@ -268,8 +271,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<MapDialog> mapDialog_;
     MapFileChooser mapFileChooser_ = ChooseMapFileInDialog;
     std::unique_ptr<KeyboardPlay> keyboardPlay_;
-    QSystemTrayIcon* tray_ = nullptr;
-    QMenu* soundMenu_ = nullptr;
+    LogDock logDock_{*this};
+    TrayHiding* tray_ = nullptr;
     std::unique_ptr<sound::SoundDevice> soundDevice_;
     std::unique_ptr<sound::Sound> sound_;
 
@@ -279,14 +282,10 @@ class MainWindow : public QMainWindow {
     bool toolBarShown_ = true;
     bool statusLineShown_ = true;
     bool mainShown_ = false;
-    bool logWindowShown_ = false;
-    bool logDocked_ = false;
-    int logOffsetLeft_ = 0;
-    int logOffsetTop_ = 0;
-    bool movingLog_ = false;
-    std::optional<QPoint> expectedLogPosition_;
-    bool logOpenBeforeTray_ = false;
     bool closing_ = false;
+    bool secondaryWindows_ = false;
+    bool startUpQueued_ = false;
+    bool startUpComplete_ = false;
     int busy_ = 0;
     int waiting_ = 0;
     bool closePending_ = false;

@@ -17,10 +17,11 @@
 
 namespace marevold::ui {
 
-void MainWindow::CreateSmallDialogs() {
-    // The pictures already carry the configured colours (the start-up recolouring); they are
-    // the first colours to set as well.
+ColourDialog* MainWindow::ColourWindow() {
+    if (colourDialog_ || !secondaryWindows_) return colourDialog_.get();
+    // The pictures carry the colours in force; they are the first colours to set as well.
     colourDialog_ = std::make_unique<ColourDialog>(images_, ini_, images_.Applied());
+    colourDialog_->setWindowIcon(ProgramIcon());
     connect(colourDialog_.get(), &ColourDialog::Applied, this, [this] {
         game_.Settings.Colours = colourDialog_->AppliedColours();
         RepaintPictures();
@@ -28,29 +29,43 @@ void MainWindow::CreateSmallDialogs() {
     connect(colourDialog_.get(), &ColourDialog::HelpRequested, this,
             [this] { OpenDialogHelp(QStringLiteral("p32")); });
     connect(colourDialog_.get(), &ColourDialog::Closed, this, [this] { SecondaryClosed(); });
+    return colourDialog_.get();
+}
 
+LegendDialog* MainWindow::LegendWindow() {
+    if (legendDialog_ || !secondaryWindows_) return legendDialog_.get();
     legendDialog_ = std::make_unique<LegendDialog>(images_, ini_);
+    legendDialog_->setWindowIcon(ProgramIcon());
     connect(legendDialog_.get(), &LegendDialog::Closed, this, [this] { SecondaryClosed(); });
+    return legendDialog_.get();
+}
 
+AboutDialog* MainWindow::AboutWindow() {
+    if (aboutDialog_ || !secondaryWindows_) return aboutDialog_.get();
     aboutDialog_ = std::make_unique<AboutDialog>(ini_);
+    aboutDialog_->setWindowIcon(ProgramIcon());
     connect(aboutDialog_.get(), &AboutDialog::Closed, this, [this] { SecondaryClosed(); });
+    return aboutDialog_.get();
+}
 
+HelpViewer* MainWindow::HelpWindow() {
+    if (helpWindow_ || !secondaryWindows_) return helpWindow_.get();
     helpWindow_ = std::make_unique<HelpViewer>(images_, ini_);
+    helpWindow_->setWindowIcon(ProgramIcon());
     connect(helpWindow_.get(), &HelpViewer::Closed, this, [this] { SecondaryClosed(); });
-    for (QWidget* window : std::initializer_list<QWidget*>{colourDialog_.get(), legendDialog_.get(),
-                                                           aboutDialog_.get(), helpWindow_.get()}) {
-        window->setWindowIcon(ProgramIcon());
+    return helpWindow_.get();
+}
+
+void MainWindow::ShowHelp(const QString& file, const QString& topic) {
+    HelpViewer& viewer = *HelpWindow();
+    OpenSecondary(viewer);
+    try {
+        viewer.ShowTextFile(file, HelpCaption(file), topic);
+    } catch (...) {
+        // A file that cannot be read leaves the windows as they were.
+        SecondaryClosed();
+        throw;
     }
-    helpViewer_ = [this](const QString& file, const QString& topic) {
-        OpenSecondary(*helpWindow_);
-        try {
-            helpWindow_->ShowTextFile(file, HelpCaption(file), topic);
-        } catch (...) {
-            // A file that cannot be read leaves the windows as they were.
-            SecondaryClosed();
-            throw;
-        }
-    };
 }
 
 const ColourScheme& MainWindow::ChosenColours() const {
@@ -58,30 +73,33 @@ const ColourScheme& MainWindow::ChosenColours() const {
 }
 
 void MainWindow::OpenColours() {
-    if (!colourDialog_) return;
-    OpenSecondary(*colourDialog_);
-    colourDialog_->Open();
+    ColourDialog* dialog = ColourWindow();
+    if (dialog == nullptr) return;
+    OpenSecondary(*dialog);
+    dialog->Open();
 }
 
 void MainWindow::OpenLegend() {
-    if (!legendDialog_) return;
-    OpenSecondary(*legendDialog_);
-    legendDialog_->show();
-    legendDialog_->raise();
-    legendDialog_->activateWindow();
+    LegendDialog* dialog = LegendWindow();
+    if (dialog == nullptr) return;
+    OpenSecondary(*dialog);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void MainWindow::OpenAbout() {
-    if (!aboutDialog_) return;
-    OpenSecondary(*aboutDialog_);
-    aboutDialog_->show();
-    aboutDialog_->raise();
-    aboutDialog_->activateWindow();
+    AboutDialog* dialog = AboutWindow();
+    if (dialog == nullptr) return;
+    OpenSecondary(*dialog);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void MainWindow::OpenSecondary(QWidget& window) {
     setEnabled(false);
-    if (logWindow_) logWindow_->setEnabled(false);
+    logDock_.SetEnabled(false);
     // A window of its own standing over the main window, so that it is not disabled with it.
     window.winId();
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(windowHandle());
@@ -94,7 +112,7 @@ void MainWindow::SecondaryClosed() {
         if (window != nullptr && window->isVisible()) return;
     }
     setEnabled(true);
-    if (logWindow_) logWindow_->setEnabled(true);
+    logDock_.SetEnabled(true);
     if (isVisible()) activateWindow();
 }
 

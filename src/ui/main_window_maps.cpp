@@ -70,7 +70,7 @@ void MainWindow::OpenMapDialog() {
         mapDialog_->setWindowIcon(ProgramIcon());
         connect(mapDialog_.get(), &MapDialog::Closed, this, [this] {
             setEnabled(true);
-            if (logWindow_) logWindow_->setEnabled(true);
+            logDock_.SetEnabled(true);
             activateWindow();
         });
         connect(mapDialog_.get(), &MapDialog::ApplyRequested, this, [this] {
@@ -83,7 +83,7 @@ void MainWindow::OpenMapDialog() {
                 [this] { OpenDialogHelp(QStringLiteral("p25")); });
     }
     setEnabled(false);
-    if (logWindow_) logWindow_->setEnabled(false);
+    logDock_.SetEnabled(false);
     mapDialog_->winId();
     if (QWindow* handle = mapDialog_->windowHandle()) handle->setTransientParent(windowHandle());
     mapDialog_->Open();

@@ -58,8 +58,9 @@ void MainWindow::AfterLoad() {
 std::optional<std::filesystem::path> MainWindow::ChooseSavedGame(bool saving) {
     if (savedGameChooser_) return savedGameChooser_(saving);
     // The main window waits behind the modal dialog; the game log waits with it.
-    const bool logEnabled = logWindow_ && logWindow_->isEnabled();
-    if (logWindow_) logWindow_->setEnabled(false);
+    LogWindow* log = logDock_.Window();
+    const bool logEnabled = log != nullptr && log->isEnabled();
+    logDock_.SetEnabled(false);
     QFileDialog dialog(this, saving ? kSaveTitle : kLoadTitle,
                        QString::fromStdString(game_.DataDir().string()), kFilter);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -68,7 +69,7 @@ std::optional<std::filesystem::path> MainWindow::ChooseSavedGame(bool saving) {
     dialog.selectFile(QString::fromLatin1(kSavedGameFileName.data(),
                                           static_cast<qsizetype>(kSavedGameFileName.size())));
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    if (logWindow_) logWindow_->setEnabled(logEnabled);
+    if (log != nullptr) log->setEnabled(logEnabled);
     if (!chosen) return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
 }

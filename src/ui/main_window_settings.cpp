@@ -18,14 +18,14 @@ void MainWindow::OpenMineProbabilityDialog() {
         mineDialog_->setWindowIcon(ProgramIcon());
         connect(mineDialog_.get(), &MineProbabilityDialog::Closed, this, [this] {
             setEnabled(true);
-            if (logWindow_) logWindow_->setEnabled(true);
+            logDock_.SetEnabled(true);
             activateWindow();
         });
         connect(mineDialog_.get(), &MineProbabilityDialog::HelpRequested, this,
                 [this] { OpenDialogHelp(QStringLiteral("p31")); });
     }
     setEnabled(false);
-    if (logWindow_) logWindow_->setEnabled(false);
+    logDock_.SetEnabled(false);
     mineDialog_->winId();
     if (QWindow* handle = mineDialog_->windowHandle()) handle->setTransientParent(windowHandle());
     mineDialog_->Open();

@@ -28,7 +28,7 @@ void MainWindow::StartSound() {
     sound_->LoadWaves();
     // Without an output the whole menu is greyed, its shortcuts with it.
     const bool hasOutput = sound_->HasOutput();
-    soundMenu_->setEnabled(hasOutput);
+    SoundMenu().setEnabled(hasOutput);
     Action(Command::Music).setEnabled(hasOutput);
     Action(Command::Effects).setEnabled(hasOutput);
 }
@@ -49,12 +49,14 @@ void MainWindow::ResetSoundWaves() {
 }
 
 void MainWindow::ToggleMusic() {
+    CompleteStartUp();
     sound_->ToggleMusic();
     Action(Command::Music).setChecked(sound_->MusicOn);
     ini_.WriteYesNo(kSoundSection, QStringLiteral("Music"), sound_->MusicOn);
 }
 
 void MainWindow::ToggleEffects() {
+    CompleteStartUp();
     sound_->ToggleEffects();
     Action(Command::Effects).setChecked(sound_->EffectsOn);
     ini_.WriteYesNo(kSoundSection, QStringLiteral("Effects"), sound_->EffectsOn);

@@ -22,20 +22,26 @@ void StandOver(QWidget& window, QWidget& owner) {
 
 }  // namespace
 
-// Creating the users window reads the users file.
-void MainWindow::CreateUsersWindows() {
-    const auto runner = [this](std::function<void()> action) { RunHandler(action); };
+// The users window is filled from the users file read at the start.
+UsersWindow* MainWindow::UsersWin() {
+    if (usersWindow_ || !secondaryWindows_) return usersWindow_.get();
     usersWindow_ = std::make_unique<UsersWindow>(game_, ini_, nullptr);
     usersWindow_->setWindowIcon(ProgramIcon());
-    usersWindow_->SetRunner(runner);
+    usersWindow_->SetRunner([this](std::function<void()> action) { RunHandler(action); });
     connect(usersWindow_.get(), &UsersWindow::Closed, this, [this] { SecondaryClosed(); });
     connect(usersWindow_.get(), &UsersWindow::HelpRequested, this,
             [this] { OpenDialogHelp(QStringLiteral("p29")); });
+    usersWindow_->Fill();
+    return usersWindow_.get();
+}
+
+UserConfirmDialog* MainWindow::UserConfirmWin() {
+    if (confirmDialog_ || !secondaryWindows_) return confirmDialog_.get();
     confirmDialog_ = std::make_unique<UserConfirmDialog>(game_, ini_, nullptr);
     confirmDialog_->setWindowIcon(ProgramIcon());
-    confirmDialog_->SetRunner(runner);
+    confirmDialog_->SetRunner([this](std::function<void()> action) { RunHandler(action); });
     connect(confirmDialog_.get(), &UserConfirmDialog::Closed, this, [this] {
-        if (usersWindow_->isVisible()) {
+        if (usersWindow_ && usersWindow_->isVisible()) {
             usersWindow_->setEnabled(true);
             usersWindow_->activateWindow();
             usersWindow_->SelectButton().setFocus();
@@ -44,12 +50,11 @@ void MainWindow::CreateUsersWindows() {
         // The main window and the game log both take the input again.
         SecondaryClosed();
     });
-    ReportErrors([this] { LoadUsers(game_); });
-    usersWindow_->Fill();
+    return confirmDialog_.get();
 }
 
 void MainWindow::OpenUsers() {
-    if (!usersWindow_) return;
+    if (UsersWin() == nullptr) return;
     RunWhenIdle([this] {
         OpenSecondary(*usersWindow_);
         usersWindow_->Open();
@@ -57,7 +62,7 @@ void MainWindow::OpenUsers() {
 }
 
 void MainWindow::OpenUserConfirm(const ConfirmRequest& request) {
-    if (!confirmDialog_) return;
+    if (UserConfirmWin() == nullptr) return;
     if (usersWindow_ && usersWindow_->isVisible()) {
         usersWindow_->setEnabled(false);
         StandOver(*confirmDialog_, *usersWindow_);

@@ -11,8 +11,7 @@ namespace marevold::ui {
 
 namespace {
 
-// The options the window takes; the self-tests are for the measurement scripts only and stay
-// out of --help.
+// The options the window takes.
 struct Options {
     QCommandLineOption DataDir{QStringLiteral("data-dir"),
                                QStringLiteral("хранить файлы игры в папке ПАПКА"),
@@ -21,20 +20,12 @@ struct Options {
                             QStringLiteral("начальное число случайных чисел, 0..4294967295: "
                                            "то же число, та же игра"),
                             QStringLiteral("N")};
-    QCommandLineOption SelfTestWait{QStringLiteral("selftest-wait")};
-    QCommandLineOption SelfTestPaint{QStringLiteral("selftest-paint")};
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("вывести этот список параметров и завершиться")};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("вывести версию программы и завершиться")};
 
-    Options() {
-        SelfTestWait.setFlags(QCommandLineOption::HiddenFromHelp);
-        SelfTestPaint.setFlags(QCommandLineOption::HiddenFromHelp);
-    }
-    QList<QCommandLineOption> All() const {
-        return {DataDir, Seed, SelfTestWait, SelfTestPaint, Help, Version};
-    }
+    QList<QCommandLineOption> All() const { return {DataDir, Seed, Help, Version}; }
 };
 
 }  // namespace
@@ -86,8 +77,6 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
         }
         result.Seed = seed;
     }
-    result.SelfTestWait = parser.isSet(options.SelfTestWait);
-    result.SelfTestPaint = parser.isSet(options.SelfTestPaint);
     result.Help = parser.isSet(options.Help);
     result.Version = parser.isSet(options.Version);
     return result;

@@ -13,10 +13,8 @@ namespace marevold::ui {
 struct CommandLine {
     std::optional<std::filesystem::path> DataDir;  // --data-dir DIR
     std::optional<std::uint32_t> Seed;             // --seed N
-    bool SelfTestWait = false;   // --selftest-wait: one five-second pause, then exit
-    bool SelfTestPaint = false;  // --selftest-paint: print the time to the first frame, exit
-    bool Help = false;           // -h, --help
-    bool Version = false;        // -v, --version
+    bool Help = false;                             // -h, --help
+    bool Version = false;                          // -v, --version
 };
 
 // nullopt for an option the program does not know or a value it cannot take; then the reason

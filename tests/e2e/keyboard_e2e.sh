@@ -17,16 +17,8 @@ log_count() {  # the number of lines of the game log that hold the text
     iconv -f CP1251 -t UTF-8 "$data/mrvd.log" | grep -c -- "$1" || true
 }
 
-"$program" --data-dir "$data" --seed 7 &
-pid=$!
-window=""
-for _ in $(seq 1 150); do
-    window=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+source "$(dirname "$0")/game_window.sh"
+start_game "$program" --data-dir "$data" --seed 7
 sleep 1
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game window does not have the keyboard"
 

@@ -1,50 +1,74 @@
 #!/usr/bin/env bash
 # Start-up time, peak memory and the processor time of a five-second pause, for the game window
 # and for the smallest Qt window built the same way. Run under a display, e.g.
-#   xvfb-run -a tests/e2e/measure.sh build-ui/marevold build-ui/tests/e2e/plain_window
+#   xvfb-run -a -s "-screen 0 1024x768x24" tests/e2e/measure.sh \
+#       build-rel/tests/e2e/window_probe build-rel/tests/e2e/plain_window build-rel/marevold-cli
+# window_probe is the game window with the measuring probes (the program itself has none).
+# With marevold-cli given, every start finds a player's data folder: the settings file, the
+# users file, the default map and the window's placement; without it the folder is empty.
+# The two windows start in turn, RUNS times each (default 11); medians, and their ratio.
 set -euo pipefail
 game=$1
 plain=$2
-runs=${RUNS:-5}
-
-first_paint_ms() {  # program [args] -> milliseconds from launch to the first painted frame
-    local data
-    data=$(mktemp -d)
-    local start
-    start=$(date +%s%3N)
-    local painted
-    painted=$("$@" --data-dir "$data" --selftest-paint 2>/dev/null | awk '/first-paint-epoch-ms/ {print $2}')
-    rm -rf "$data"
-    echo $((painted - start))
+cli=${3:-}
+runs=${RUNS:-11}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+template=$work/template
+mkdir -p "$template"
+if [ -n "$cli" ]; then
+    printf '%s\n' "settings save" "users press add" "dialog yes Первый 1234" "users press exit" \
+        "map generate" "map apply" "map default" "quit" |
+        "$cli" --data-dir "$template" --seed 3 >/dev/null
+    rm -f "$template/mrvd.log"
+    printf '[MainForm]\r\nLeft=100\r\nTop=80\r\n' >"$template/mrvd.ini"
+    for file in mrvd.cfg mrvd.gms mrvd_def.map; do
+        [ -s "$template/$file" ] || { echo "could not make $file" >&2; exit 1; }
+    done
+fi
+fresh_data() {
+    rm -rf "$work/data"
+    cp -r "$template" "$work/data"
+    echo "$work/data"
 }
 
+epoch_ms() { date +%s%3N; }
+paint_ms() {  # program [args] -> milliseconds from launch to the first painted frame
+    local start painted
+    start=$(epoch_ms)
+    painted=$("$@" --selftest-paint 2>/dev/null | awk '/first-paint-epoch-ms/ {print $2}')
+    echo $((painted - start))
+}
+peak_kb() {
+    /usr/bin/time -v "$@" --selftest-paint 2>&1 >/dev/null |
+        awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}'
+}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-peak_kb() {
-    local data
-    data=$(mktemp -d)
-    /usr/bin/time -v "$@" --data-dir "$data" --selftest-paint 2>&1 >/dev/null |
-        awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}'
-    rm -rf "$data"
-}
+: >"$work/game_ms"
+: >"$work/plain_ms"
+: >"$work/game_kb"
+: >"$work/plain_kb"
+for _ in $(seq 1 "$runs"); do
+    paint_ms "$game" --data-dir "$(fresh_data)" >>"$work/game_ms"
+    paint_ms "$plain" >>"$work/plain_ms"
+    peak_kb "$game" --data-dir "$(fresh_data)" >>"$work/game_kb"
+    peak_kb "$plain" >>"$work/plain_kb"
+done
+game_ms=$(median <"$work/game_ms")
+plain_ms=$(median <"$work/plain_ms")
+game_kb=$(median <"$work/game_kb")
+plain_kb=$(median <"$work/plain_kb")
+# The pause runs with the sound started and the melody playing: the peak memory of a game.
+/usr/bin/time -v "$game" --data-dir "$(fresh_data)" --selftest-wait >"$work/wait" 2>&1
+wait_cpu=$(awk '/wait-cpu-ms/ {print $2}' "$work/wait")
+wait_kb=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$work/wait")
 
-plain_paint_ms() {
-    local start
-    start=$(date +%s%3N)
-    local painted
-    painted=$("$plain" --selftest-paint 2>/dev/null | awk '/first-paint-epoch-ms/ {print $2}')
-    echo $((painted - start))
-}
-
-game_times=$(for _ in $(seq 1 "$runs"); do first_paint_ms "$game"; done | median)
-plain_times=$(for _ in $(seq 1 "$runs"); do plain_paint_ms; done | median)
-game_rss=$(peak_kb "$game")
-plain_rss=$(/usr/bin/time -v "$plain" --selftest-paint 2>&1 >/dev/null |
-    awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}')
-data=$(mktemp -d)
-wait_cpu=$("$game" --data-dir "$data" --selftest-wait 2>/dev/null | awk '/wait-cpu-ms/ {print $2}')
-rm -rf "$data"
-
-echo "first frame (median of $runs): game ${game_times} ms, plain window ${plain_times} ms"
-echo "peak resident memory: game ${game_rss} kB, plain window ${plain_rss} kB"
-echo "processor time during a 5 s pause of the game: ${wait_cpu} ms"
+echo "first frame (median of $runs): game ${game_ms} ms, plain window ${plain_ms} ms," \
+    "ratio $(awk -v g="$game_ms" -v p="$plain_ms" 'BEGIN {printf "%.2f", g / p}')"
+echo "  game runs: $(tr '\n' ' ' <"$work/game_ms")"
+echo "  plain runs: $(tr '\n' ' ' <"$work/plain_ms")"
+echo "peak resident memory (median): game ${game_kb} kB, plain window ${plain_kb} kB," \
+    "difference $(((game_kb - plain_kb) / 1024)) MB"
+echo "processor time during a 5 s pause of the game: ${wait_cpu} ms;" \
+    "peak resident memory with the melody playing: ${wait_kb} kB"

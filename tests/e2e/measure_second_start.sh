@@ -14,12 +14,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$program" --data-dir "$data" --seed 7 2>/dev/null &
-pid=$!
-for _ in $(seq 1 150); do
-    xdotool search --name "^Marevold PRO 2.0 for Windows$" >/dev/null 2>&1 && break
-    sleep 0.2
-done
+fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/game_window.sh"
+start_game "$program" --data-dir "$data" --seed 7 2>/dev/null
 sleep 1
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

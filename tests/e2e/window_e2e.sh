@@ -27,17 +27,8 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-"$program" --data-dir "$data" --seed 7 &
-pid=$!
-
-window=""
-for _ in $(seq 1 150); do
-    window=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+source "$(dirname "$0")/game_window.sh"
+start_game "$program" --data-dir "$data" --seed 7
 sleep 1.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -111,16 +111,8 @@ moves=$(grep '^PlayerMoves=' "$work/cli.out" | tail -1 | cut -d= -f2)
 # The window: it opens on the same fresh data folder and F1 shows the help from share/marevold.
 if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
     rm -rf "$data"
-    "$usr/$bin/marevold" --seed 7 &
-    pid=$!
-    window=""
-    for _ in $(seq 1 150); do
-        window=$(xdotool search --name "^Marevold PRO 2.0 for Windows$" 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "the unpacked game ended before its window opened"
-        sleep 0.2
-    done
-    [ -n "$window" ] || fail "the unpacked game opened no window"
+    source "$source_dir/tests/e2e/game_window.sh"
+    start_game "$usr/$bin/marevold" --seed 7
     sleep 1
     xdotool key --window "$window" F1
     help=""

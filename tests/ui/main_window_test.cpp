@@ -368,6 +368,29 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!window.isVisible());
     }
 
+    // A shortcut held down runs its command once: the keyboard's repeat of Ctrl+N (which a
+    // window hidden and shown again while the key is down also receives) starts no new game.
+    void AHeldShortcutRunsItsCommandOnce() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Game& game = window.CurrentGame();
+        const struct {
+            bool Repeat;
+            bool NewGame;
+        } kPresses[] = {{true, false}, {false, true}};
+        for (const auto& press : kPresses) {
+            game.State.GamePhase = kPhasePlayerShot;
+            // As the window system hands a key in: the shortcuts have the first look at it.
+            qt_sendShortcutOverrideEvent(&window.Field(Side::Player), 0, Qt::Key_N,
+                                         Qt::ControlModifier, QString(), press.Repeat);
+            QCoreApplication::processEvents();
+            QVERIFY2((game.State.GamePhase == kPhasePlacement) == press.NewGame,
+                     press.Repeat ? "repeated" : "pressed");
+        }
+    }
+
     void AWaitKeepsTheWindowAliveWithBothFieldsRefusingTheMouse() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();

@@ -16,12 +16,10 @@ class StartUpTest : public QObject {
     void TheCommandLineIsReadOrRefused() {
         const auto plain = ParseCommandLine({"marevold"});
         QVERIFY(plain && !plain->DataDir && !plain->Seed);
-        const auto full = ParseCommandLine(
-            {"marevold", "--seed", "77", "--data-dir", "/tmp/x", "--selftest-wait"});
+        const auto full = ParseCommandLine({"marevold", "--seed", "77", "--data-dir", "/tmp/x"});
         QVERIFY(full);
         QCOMPARE(*full->Seed, 77u);
         QCOMPARE(full->DataDir->string(), std::string("/tmp/x"));
-        QVERIFY(full->SelfTestWait);
         const auto joined = ParseCommandLine({"marevold", "--data-dir=/srv/sea"});
         QVERIFY(joined && joined->DataDir->string() == "/srv/sea");
         QVERIFY(!ParseCommandLine({"marevold", "--seed", "many"}));
@@ -35,6 +33,8 @@ class StartUpTest : public QObject {
             {{"marevold", "--seed", "-1"}, "недопустимое значение \"-1\" параметра --seed"},
             {{"marevold", "--data-dir="}, "параметру --data-dir нужна папка"},
             {{"marevold", "extra"}, "лишний аргумент \"extra\""},
+            // The measuring probes live in a program of their own, not in the game.
+            {{"marevold", "--selftest-paint"}, "неизвестный параметр \"selftest-paint\""},
         };
         for (const auto& [arguments, expected] : kErrors) {
             QString error;
@@ -43,7 +43,7 @@ class StartUpTest : public QObject {
         }
         const auto help = ParseCommandLine({"marevold", "-h", "--version"});
         QVERIFY(help && help->Help && help->Version);
-        // The help lists the options a player uses, not the measurement aids.
+        // The help lists the options a player uses.
         const QString text = CommandLineHelp();
         for (const char* option : {"--data-dir", "--seed", "--help", "--version"}) {
             QVERIFY2(text.contains(QString::fromLatin1(option)), option);

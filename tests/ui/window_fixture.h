@@ -17,7 +17,8 @@ class WindowFixture {
     QTemporaryDir Dir;
     std::unique_ptr<MainWindow> Window;
 
-    // Builds the window (which starts a new game) and shows it.
+    // Builds the window (which starts a new game), shows it and lets it complete its start
+    // (the sound, the default map) as it does after its first frame.
     MainWindow& Open() {
         Window.reset();
         Window = std::make_unique<MainWindow>(
@@ -25,6 +26,7 @@ class WindowFixture {
         Window->CreateSecondaryWindows();
         Window->show();
         QCoreApplication::processEvents();
+        Window->CompleteStartUp();
         return *Window;
     }
     QString DataFile(const QString& name) const { return Dir.filePath(name); }

@@ -1,0 +1,17 @@
+# Sourced by the scripts that drive the game window through the X server (xdotool).
+# start_game PROGRAM [ARGS...]: starts the game in the background, sets $pid, waits for its main
+# window and sets $window; calls fail (the script's own) when the game ends first or no window
+# appears within 30 seconds.
+game_window_title="^Marevold PRO 2.0 for Windows$"
+start_game() {
+    "$@" &
+    pid=$!
+    window=""
+    for _ in $(seq 1 150); do
+        window=$(xdotool search --name "$game_window_title" 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+        sleep 0.2
+    done
+    fail "no window appeared"
+}
