@@ -29,6 +29,7 @@ seeds_of() {
         users_file_fuzz) ls tests/players/data/*.gms 2>/dev/null || true ;;
         map_file_fuzz) ls fuzz/corpus/map_file/*.map 2>/dev/null || true ;;
         savegame_fuzz) ls tests/savegame/data/*.sav 2>/dev/null || true ;;
+        cli_session_fuzz) ls fuzz/corpus/cli_session/*.txt 2>/dev/null || true ;;
     esac
 }
 for harness in "${harnesses[@]}"; do
