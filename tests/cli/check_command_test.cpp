@@ -31,10 +31,10 @@ TEST(CheckCommand, NamesTheFirstBrokenInvariant) {
     const GameState sound = driver.CurrentGame().State;
     ASSERT_EQ(CheckReport(sound), "ok");
     const std::pair<const char*, std::function<void(GameState&)>> kBroken[] = {
-        {"ходов игрока", [](GameState& s) { ++s.PlayerMoves; }},
+        {"осталось объектов", [](GameState& s) { ++s.ComputerRemaining; }},
         {"этап", [](GameState& s) { s.GamePhase = 7; }},
         {"очередь", [](GameState& s) { s.TurnSide = 3; }},
-        {"",
+        {"чужой код",
          [](GameState& s) { s.PlayerField.At(s.PlayerObjects.Part(4, 1).ToSquare()) = kOcean; }},
     };
     for (const auto& [words, breakIt] : kBroken) {
