@@ -32,6 +32,9 @@ seeds_of() {
         cli_session_fuzz) ls fuzz/corpus/cli_session/*.txt 2>/dev/null || true ;;
     esac
 }
+# The command-session harness writes the game's files (each flushed to disk) into a temporary
+# data folder: in memory where the machine has it, that costs nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 for harness in "${harnesses[@]}"; do
     corpus="$BUILD/corpus/$harness"
     mkdir -p "$corpus"
