@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Failing disk under marevold-cli: for every file the game writes (saved game, users file, map,
 settings, log), each call on the way to the disk is made to fail in turn — the n-th open, write,
-fsync, rename and close for every n the save makes, then a full disk from every n-th write on.
+fsync, rename and close for every n the save makes, then a full disk from every n-th write on, and, where a tmpfs can be mounted, a real full disk.
 
 After each run the data folder holds, for every file, either the content it had before or the
 whole new content of a run without faults (a log: the previous one, or the first lines of the
@@ -46,6 +46,8 @@ SCENARIOS = {
 # Answered after the save: the program keeps running.
 TAIL = "state\nquit\n"
 OPS = ["open", "write", "fsync", "rename", "close"]
+FILLER = "filler.bin"
+PAGE = 4096
 STAMP = re.compile(rb"^\[[^\]]*\] >> ")
 
 
@@ -81,19 +83,28 @@ def log_lines(data):
 
 
 
-def check(label, folder, before, clean, result):
+def check(label, folder, before, clean, result, may_succeed=False):
     problems = []
     out = result.stdout.decode(errors="replace")
     errors = [line for line in out.splitlines() if line.startswith("error:")]
     if result.returncode != 0:
         problems.append(f"exit status {result.returncode}: {result.stderr.decode()[-400:]}")
     # One error line per file that failed: a full disk may refuse the log and the save alike.
-    if not errors or len(set(errors)) != len(errors):
+    if (not errors and not may_succeed) or len(set(errors)) != len(errors):
         problems.append(f"{len(errors)} error lines: {errors[:3]}")
     after_error = out.split(errors[-1])[-1] if errors else out
     if "GamePhase=" not in after_error:
         problems.append("no answer to the command after the failure")
     after = snapshot(folder)
+    after.pop(FILLER, None)
+    if may_succeed and not errors:
+        unwritten = [n for n in clean if n != "mrvd.log" and after.get(n) != clean[n]]
+        if "mrvd.log" in clean and len(log_lines(after.get("mrvd.log", b""))) != len(
+            log_lines(clean["mrvd.log"])
+        ):
+            unwritten.append("mrvd.log")
+        if unwritten:
+            problems.append(f"no error shown, yet not written: {', '.join(unwritten)}")
     for name, data in after.items():
         if name == "mrvd.log":
             whole = data == b"" or data.endswith(b"\r\n")
@@ -109,6 +120,51 @@ def check(label, folder, before, clean, result):
         if name not in after and name in clean:
             problems.append(f"{name}: lost")
     return [f"{label}: {p}" for p in problems]
+
+
+def mount_tmpfs(path):
+    """A small tmpfs of its own, where the machine lets us mount one (root, no container
+    limits); None otherwise."""
+    os.makedirs(path, exist_ok=True)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=512k", "tmpfs", path],
+                             capture_output=True)
+    return path if mounted.returncode == 0 else None
+
+
+def fill_leaving(folder, free_pages):
+    """Fills the file system of `folder` up, then gives back `free_pages` pages."""
+    filler = os.path.join(folder, FILLER)
+    with open(filler, "wb", buffering=0) as f:
+        try:
+            while True:
+                f.write(b"\0" * PAGE)
+        except OSError:
+            pass
+    size = os.path.getsize(filler)
+    os.truncate(filler, max(0, size - free_pages * PAGE))
+
+
+def full_disk(work, scenario, prepare_dir, before, clean, act):
+    """A real full disk: the data folder on a small tmpfs, filled up to a few free pages."""
+    tiny = mount_tmpfs(os.path.join(work, "tiny"))
+    if tiny is None:
+        return None, []
+    tried, failures = 0, []
+    try:
+        for free_pages in range(0, 4):
+            folder = os.path.join(tiny, "data")
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(prepare_dir, folder)
+            fill_leaving(folder, free_pages)
+            result = run(folder, act + TAIL, 2)
+            tried += 1
+            label = f"{scenario} full tmpfs, {free_pages} pages free"
+            # A file that gave its pages back (the log starting anew) may make room for the rest.
+            failures += check(label, folder, before, clean, result, may_succeed=True)
+            shutil.rmtree(folder, ignore_errors=True)
+    finally:
+        subprocess.run(["umount", tiny], capture_output=True)
+    return tried, failures
 
 
 def main():
@@ -152,6 +208,13 @@ def main():
                     failures += check(label, folder, before, clean, result)
                 counts.append(f"{op}{'(' + ','.join(extra.values()) + ')' if extra else ''}:{n - 1}")
             print(f"{scenario}: writes {', '.join(changed)}; faults per call {' '.join(counts)}")
+            full_runs, full_failures = full_disk(work, scenario, base, before, clean, act)
+            if full_runs is None:
+                print(f"{scenario}: no tmpfs could be mounted here; the full disk is the shim's")
+            else:
+                tried += full_runs
+                failures += full_failures
+                print(f"{scenario}: a full tmpfs with 0..3 pages left: {full_runs} runs")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"injected faults: {tried}, problems: {len(failures)}")
