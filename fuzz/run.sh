@@ -29,8 +29,12 @@ seeds_of() {
         users_file_fuzz) ls tests/players/data/*.gms 2>/dev/null || true ;;
         map_file_fuzz) ls fuzz/corpus/map_file/*.map 2>/dev/null || true ;;
         savegame_fuzz) ls tests/savegame/data/*.sav 2>/dev/null || true ;;
+        cli_session_fuzz) ls fuzz/corpus/cli_session/*.txt 2>/dev/null || true ;;
     esac
 }
+# The command-session harness writes the game's files (each flushed to disk) into a temporary
+# data folder: in memory where the machine has it, that costs nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 for harness in "${harnesses[@]}"; do
     corpus="$BUILD/corpus/$harness"
     mkdir -p "$corpus"

@@ -66,6 +66,12 @@ const ValueOption kValueOptions[] = {
          if (percent) line.MineFailure = *percent;
          return percent.has_value();
      }},
+    {"--save-load", false,
+     [](CommandLine& line, std::string_view value) {
+         const auto every = ParseNumber<int>(value, 1, 10'000'000);
+         if (every) line.SaveLoadEvery = *every;
+         return every.has_value();
+     }},
 };
 
 }  // namespace
@@ -74,7 +80,7 @@ std::string_view CommandLineUsage() {
     return "Использование:\n"
            "  marevold-cli [--data-dir ПАПКА] [--seed N] [--trace]\n"
            "  marevold-cli --selfplay N [--level 1|2|3|all] [--seed S] [--separation on|off]\n"
-           "               [--dots on|off] [--mine 0..100]\n"
+           "               [--dots on|off] [--mine 0..100] [--save-load N]\n"
            "  marevold-cli --help | --version\n"
            "\n"
            "Параметры:\n"
@@ -87,6 +93,8 @@ std::string_view CommandLineUsage() {
            "  --separation on|off   разделение океана от суши для --selfplay\n"
            "  --dots on|off         точки вокруг уничтоженных кораблей для --selfplay\n"
            "  --mine 0..100         вероятность отказа мины в процентах для --selfplay\n"
+           "  --save-load N         для --selfplay: каждую N-ю партию сыграть ещё раз, сохранив и\n"
+           "                        загрузив её в случайный момент; она должна кончиться так же\n"
            "  -h, --help            вывести этот список параметров и завершиться\n"
            "  -v, --version         вывести версию программы и завершиться\n";
 }
@@ -146,6 +154,8 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
     }
     if (selfPlayOption && !line.SelfPlayGames)
         return "параметры --level, --separation, --dots и --mine действуют только с --selfplay";
+    if (line.SaveLoadEvery > 0 && !line.SelfPlayGames)
+        return "параметр --save-load действует только с --selfplay";
     return line;
 }
 

@@ -1,6 +1,6 @@
 // The program's arguments: marevold-cli [--data-dir DIR] [--seed N] [--trace]
 // or marevold-cli --selfplay N [--level 1|2|3|all] [--seed S] [--separation on|off]
-// [--dots on|off] [--mine P], or marevold-cli --help | --version.
+// [--dots on|off] [--mine P] [--save-load N], or marevold-cli --help | --version.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ struct CommandLine {
     bool Separation = false;
     bool Dots = true;
     int MineFailure = 20;
+    int SaveLoadEvery = 0;
 };
 
 // The arguments after the program's name; an error text when they cannot be taken.

@@ -4,6 +4,7 @@
 
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
+#include "cli/check_command.h"
 #include "cli/option_commands.h"
 #include "cli/savegame_commands.h"
 #include "cli/settings_commands.h"
@@ -76,6 +77,7 @@ const CommandSession::Command CommandSession::kCommands[] = {
     {"dialog", 1, 3, true, &CommandSession::Dialog, "dialog yes ИМЯ ПАРОЛЬ | dialog no"},
     {"keys", 1, 1, true, &CommandSession::Keys, "keys ТЕКСТ"},
     {"map", 1, 2, true, &CommandSession::Map, kMapUsage},
+    {"check", 0, 0, false, &CommandSession::Check, "check"},
     {"help", 0, 0, false, &CommandSession::Help, "help"},
 };
 
@@ -229,6 +231,12 @@ void CommandSession::View(const Words& args) {
 
 void CommandSession::State(const Words&) {
     WriteState(*out_, game_.State);
+}
+
+// The battle's invariants on the game as it stands: "check: ok", "check: placement" or
+// "check: broken: ...".
+void CommandSession::Check(const Words&) {
+    *out_ << "check: " << CheckReport(game_.State) << std::endl;
 }
 
 void CommandSession::Objects(const Words& args) {

@@ -72,6 +72,7 @@ class CommandSession {
     void Dialog(const Words& args);
     void Keys(const Words& args);
     void Map(const Words& args);
+    void Check(const Words& args);
 
     std::ostream* out_;
     CliFrontend frontend_;

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         options.Separation = line.Separation;
         options.Dots = line.Dots;
         options.MineFailure = line.MineFailure;
+        options.SaveLoadEvery = line.SaveLoadEvery;
         if (line.DataDir) options.ScratchDir = *line.DataDir;
         return RunSelfPlayCommand(options, std::cout);
     }

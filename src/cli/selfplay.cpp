@@ -73,6 +73,25 @@ class ScratchFolder {
     bool owned_ = false;
 };
 
+// Where a saved and loaded game first differs from the same game played straight through;
+// empty when it ended the same.
+std::string SaveLoadDifference(const SelfPlayGameResult& straight,
+                               const SelfPlayGameResult& again) {
+    if (!again.Failure.empty()) return again.Failure;
+    if (again.ComputerWon != straight.ComputerWon) return "другой победитель";
+    if (again.PlayerShots != straight.PlayerShots || again.ComputerShots != straight.ComputerShots)
+        return "другое число выстрелов: " + std::to_string(again.PlayerShots) + "/" +
+               std::to_string(again.ComputerShots) + " вместо " +
+               std::to_string(straight.PlayerShots) + "/" + std::to_string(straight.ComputerShots);
+    if (again.ShipsGivenUp != straight.ShipsGivenUp ||
+        again.RadarChoices != straight.RadarChoices ||
+        again.StrikeChoices != straight.StrikeChoices ||
+        again.PlayerActions != straight.PlayerActions)
+        return "другие ходы игрока";
+    if (again.FinalRecord != straight.FinalRecord) return "другое положение в конце игры";
+    return {};
+}
+
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -100,10 +119,29 @@ SelfPlayReport RunSelfPlay(const SelfPlayOptions& options, std::ostream* failure
         std::vector<int> playerShots, computerShots, computerShotsToWin;
         double totalMicroseconds = 0;
         for (int index = 0; index < options.Games; ++index) {
-            const SelfPlayGameResult result =
-                PlaySelfPlayGame(settings, SelfPlayGameSeed(options.Seed, level, index),
-                                 SelfPlayStrategySeed(options.Seed, level, index), scratch.Path());
+            const std::uint32_t gameSeed = SelfPlayGameSeed(options.Seed, level, index);
+            const std::uint32_t strategySeed = SelfPlayStrategySeed(options.Seed, level, index);
+            const bool saveLoad =
+                options.SaveLoadEvery > 0 && (index + 1) % options.SaveLoadEvery == 0;
+            SaveLoadStep keep;
+            keep.KeepFinalRecord = saveLoad;
+            SelfPlayGameResult result =
+                PlaySelfPlayGame(settings, gameSeed, strategySeed, scratch.Path(), keep);
             ++summary.Games;
+            if (saveLoad && result.Failure.empty()) {
+                // The same game again, saved and loaded before one of the player's clicks.
+                SaveLoadStep step = keep;
+                step.AtAction = static_cast<int>(GameKey(options.Seed, level, index) % 0xFFFF) %
+                                std::max(1, result.PlayerActions);
+                step.File = scratch.Path() / "selfplay.sav";
+                const SelfPlayGameResult again =
+                    PlaySelfPlayGame(settings, gameSeed, strategySeed, scratch.Path(), step);
+                ++summary.SaveLoadGames;
+                if (const std::string difference = SaveLoadDifference(result, again);
+                    !difference.empty())
+                    result.Failure = "сохранение и загрузка перед ходом " +
+                                     std::to_string(step.AtAction + 1) + " игрока: " + difference;
+            }
             if (!result.Failure.empty()) {
                 ++summary.BrokenGames;
                 std::string line = "broken: seed=" + std::to_string(options.Seed) +
@@ -151,14 +189,16 @@ std::string FormatLevelSummary(const LevelSummary& s) {
            " radar_choices=" + std::to_string(s.RadarChoices) +
            " strike_choices=" + std::to_string(s.StrikeChoices) +
            " us_per_game=" + Fixed(s.MeanMicroseconds, 0) +
-           " slowest_target_us=" + Fixed(s.SlowestTargetMicroseconds, 0);
+           " slowest_target_us=" + Fixed(s.SlowestTargetMicroseconds, 0) +
+           (s.SaveLoadGames > 0 ? " save_load_games=" + std::to_string(s.SaveLoadGames) : "");
 }
 
 int RunSelfPlayCommand(const SelfPlayOptions& options, std::ostream& out) {
     out << "selfplay: seed=" << options.Seed << " games=" << options.Games
         << " separation=" << (options.Separation ? "on" : "off")
-        << " dots=" << (options.Dots ? "on" : "off") << " mine=" << options.MineFailure
-        << std::endl;
+        << " dots=" << (options.Dots ? "on" : "off") << " mine=" << options.MineFailure;
+    if (options.SaveLoadEvery > 0) out << " save_load=" << options.SaveLoadEvery;
+    out << std::endl;
     const SelfPlayReport report = RunSelfPlay(options, &out);
     for (const LevelSummary& summary : report.Levels) out << FormatLevelSummary(summary) << '\n';
     out.flush();

@@ -19,6 +19,9 @@ struct SelfPlayOptions {
     bool Separation = false;
     bool Dots = true;
     int MineFailure = 20;
+    // Every SaveLoadEvery-th game of a level (0: none) is played a second time with a save and
+    // a load at a moment drawn from its seeds; it must end exactly as the first time.
+    int SaveLoadEvery = 0;
     // Scratch folder for the files a new game writes; an empty path means a private temporary
     // folder, removed at the end.
     std::filesystem::path ScratchDir;
@@ -34,6 +37,7 @@ struct LevelSummary {
     double MedianComputerShots = 0;
     double MeanComputerShotsToWin = 0;  // over the games the computer won
     int BrokenGames = 0;
+    int SaveLoadGames = 0;  // games played again with a save and a load
     // How often the player had to answer a special object: a mine, an anti-radar, a base.
     int ShipsGivenUp = 0;
     int RadarChoices = 0;

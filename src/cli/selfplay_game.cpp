@@ -17,6 +17,8 @@
 #include "core/messages.h"
 #include "core/new_game.h"
 #include "core/projects.h"
+#include "savegame/saved_game.h"
+#include "savegame/saved_game_record.h"
 
 namespace marevold {
 
@@ -39,14 +41,24 @@ class BrokenInvariant : public std::runtime_error {
 // game no longer moves.
 constexpr int kMaxPlayerActions = 1000;
 constexpr int kMaxComputerPasses = 2000;
+// The saved-game record of the game without the copies of what each field shows: a load
+// redraws both fields whole, so those copies may differ where the game had not redrawn yet.
+std::vector<std::uint8_t> RecordOfPlay(const Game& game) {
+    SavedGame snapshot = SnapshotOf(game);
+    snapshot.State.PlayerFieldShown = Field{};
+    snapshot.State.ComputerFieldShown = Field{};
+    return SavedGameRecord(snapshot);
+}
+
 constexpr int kFirstShipObject = 4;
 constexpr int kLastShipObject = 17;
 
 class SelfPlayGame final : public Frontend {
   public:
     SelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
-                 std::uint32_t strategySeed, const std::filesystem::path& dataDir)
-        : game_(*this, dataDir, gameSeed), strategy_(strategySeed) {
+                 std::uint32_t strategySeed, const std::filesystem::path& dataDir,
+                 const SaveLoadStep& saveLoad)
+        : game_(*this, dataDir, gameSeed), strategy_(strategySeed), saveLoad_(saveLoad) {
         GameSettings& options = game_.Settings;
         options.IntelligenceLevel = static_cast<std::uint8_t>(settings.Level);
         options.SeparationOption = settings.Separation ? 1 : 0;
@@ -64,6 +76,8 @@ class SelfPlayGame final : public Frontend {
             PlaceBothFleets();
             for (int action = 0; game_.State.GamePhase != kPhaseOver; ++action) {
                 if (action == kMaxPlayerActions) Fail("игра не кончается");
+                if (action == saveLoad_.AtAction) SaveAndLoad();
+                ++playerActions_;
                 PlayerAction();
                 FinishComputerPass();
                 CheckAfterAction();
@@ -80,6 +94,8 @@ class SelfPlayGame final : public Frontend {
         result.ShipsGivenUp = shipsGivenUp_;
         result.RadarChoices = radarChoices_;
         result.StrikeChoices = strikeChoices_;
+        result.PlayerActions = playerActions_;
+        if (saveLoad_.KeepFinalRecord) result.FinalRecord = RecordOfPlay(game_);
         return result;
     }
 
@@ -91,7 +107,7 @@ class SelfPlayGame final : public Frontend {
         lastStatus_ = text;
         waitAfterStatus_ = false;
         ++eventCount_;
-        if (text == MessageText(kComputerThinking)) StartComputerPass();
+        if (text == MessageText(kComputerThinking) && !loading_) StartComputerPass();
         CheckNow();
         checkMicroseconds_ += MicrosecondsSince(start);
     }
@@ -306,6 +322,22 @@ class SelfPlayGame final : public Frontend {
             Expect(state.TurnSide == 1, "ход компьютера кончился, а очередь не у игрока");
     }
 
+    // "&Сохранить" and "&Загрузить" between two clicks of the player; the loaded game must
+    // hold everything the battle goes on from.
+    void SaveAndLoad() {
+        action_ = "сохранение и загрузка игры";
+        Expect(SavedGameCommandsAllowed(game_), "игру нельзя сохранить между ходами игрока");
+        const auto chosen = [this] { return std::optional<std::filesystem::path>(saveLoad_.File); };
+        SavedGameNames names;
+        const std::vector<std::uint8_t> record = RecordOfPlay(game_);
+        SaveGameAs(game_, names, chosen);
+        loading_ = true;
+        LoadGameAs(game_, names, chosen);
+        loading_ = false;
+        Expect(RecordOfPlay(game_) == record, "загруженная игра не та, что сохранена");
+        CheckAfterAction();
+    }
+
     void CheckGameOver() {
         action_ = "конец игры после: " + action_;
         const GameState& state = game_.State;
@@ -317,6 +349,9 @@ class SelfPlayGame final : public Frontend {
 
     Game game_;
     GameRandom strategy_;
+    SaveLoadStep saveLoad_;
+    bool loading_ = false;
+    int playerActions_ = 0;
     FleetLayout layout_;
     bool layoutCaptured_ = false;
     ShotCounts shots_;
@@ -346,8 +381,9 @@ class SelfPlayGame final : public Frontend {
 
 SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
                                     std::uint32_t strategySeed,
-                                    const std::filesystem::path& dataDir) {
-    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir);
+                                    const std::filesystem::path& dataDir,
+                                    const SaveLoadStep& saveLoad) {
+    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir, saveLoad);
     return game.Play();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace marevold {
 
@@ -27,6 +28,18 @@ struct SelfPlayGameResult {
     double Microseconds = 0;               // the game itself, the simulator's checks left out
     double SlowestTargetMicroseconds = 0;  // the slowest single choice of the computer's target
     std::string Failure;                   // the first broken invariant, with its event; or empty
+    int PlayerActions = 0;                 // the player's clicks: shots, ships given up, blocks
+    // The game's record as it ended (a saved game's bytes), when asked for.
+    std::vector<std::uint8_t> FinalRecord;
+};
+
+// A save and load inside the game: before the player's action number `AtAction` (0-based) the
+// game is saved to `File` and loaded from it again, as the player would with "&Сохранить" and
+// "&Загрузить". The game then goes on from the loaded state.
+struct SaveLoadStep {
+    int AtAction = -1;  // none
+    std::filesystem::path File;
+    bool KeepFinalRecord = false;
 };
 
 // Plays one whole game. gameSeed drives the game's own generator, strategySeed the player's
@@ -34,6 +47,7 @@ struct SelfPlayGameResult {
 // scratch folder for the files a new game writes.
 SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
                                     std::uint32_t strategySeed,
-                                    const std::filesystem::path& dataDir);
+                                    const std::filesystem::path& dataDir,
+                                    const SaveLoadStep& saveLoad = {});
 
 }  // namespace marevold

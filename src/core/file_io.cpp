@@ -100,4 +100,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return true;
 }
 
+bool AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) return false;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (!WriteAll(fd.Get(), bytes)) {
+        // A full disk may have taken the first half: the file keeps no piece of a line.
+        [[maybe_unused]] const int cut = ::ftruncate(fd.Get(), info.st_size);
+        return false;
+    }
+    return fd.Close();
+}
+
 }  // namespace marevold

@@ -27,4 +27,9 @@ ReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize)
 // any failure, with the old file (if any) untouched and no temporary file left behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Appends `bytes` to the end of `path` (created when missing), whole or not at all: when the
+// disk refuses part of them, the file is cut back to its old length. False on any failure.
+// For the game log, which grows a line at a time; every other file is written whole.
+bool AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace marevold

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/file_io.h"
 #include "core/text_codec.h"
 
 namespace marevold {
@@ -40,12 +41,14 @@ void LogLine(Game& game, std::string_view text) {
     if (game.Settings.LogOption == 0) return;
     game.Ui().LogLineWritten(text);
 
-    std::ofstream file(game.DataFile(kLogFileName), std::ios::binary | std::ios::app);
-    const std::string bytes = Utf8ToCp1251(text);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.write(kLineEnd.data(), static_cast<std::streamsize>(kLineEnd.size()));
-    file.close();
-    if (!file) ReportWriteFailure(game);
+    // Once a line could not be written, the file stops there until the log starts anew: it
+    // holds the game's first lines, each whole, never a line cut short or a gap.
+    if (game.Log.WriteFailed) return;
+    std::string bytes = Utf8ToCp1251(text);
+    bytes += kLineEnd;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (!AppendToFile(game.DataFile(kLogFileName), std::span(data, bytes.size())))
+        ReportWriteFailure(game);
 }
 
 std::string LogTimeStamp() {

@@ -30,6 +30,9 @@ TEST(CommandLine, TakesThePlayAndSelfPlayOptions) {
     EXPECT_EQ(games.MineFailure, 100);
     EXPECT_EQ(std::get<CommandLine>(Parse({"--selfplay", "1", "--level", "all"})).Levels,
               (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(games.SaveLoadEvery, 0);
+    EXPECT_EQ(std::get<CommandLine>(Parse({"--selfplay", "1", "--save-load", "100"})).SaveLoadEvery,
+              100);
 }
 
 TEST(CommandLine, AnswersHelpAndVersion) {
@@ -52,8 +55,9 @@ TEST(CommandLine, AnswersHelpAndVersion) {
     EXPECT_EQ(std::get<CommandLine>(repeated).DataDir, std::filesystem::path("/srv/sea"));
     // Every option the parser takes is in the help.
     const std::string_view usage = CommandLineUsage();
-    for (const char* option : {"--data-dir", "--seed", "--trace", "--selfplay", "--level",
-                               "--separation", "--dots", "--mine", "--help", "--version"}) {
+    for (const char* option :
+         {"--data-dir", "--seed", "--trace", "--selfplay", "--level", "--separation", "--dots",
+          "--mine", "--save-load", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
 }
@@ -69,6 +73,8 @@ TEST(CommandLine, RefusesWhatItCannotTake) {
         {"--selfplay", "10", "--mine", "101"},
         {"--selfplay", "10", "--dots", "yes"},
         {"--level", "2"},  // a self-play option without self-play
+        {"--save-load", "3"},
+        {"--selfplay", "10", "--save-load", "0"},
         {"--data-dir", ""},
         {"--colour"},
         {"-version"},
@@ -90,6 +96,7 @@ TEST(CommandLine, RefusesWhatItCannotTake) {
         {{"--seed", "-1"}, "недопустимое значение \"-1\" параметра --seed"},
         {{"--level", "2"},
          "параметры --level, --separation, --dots и --mine действуют только с --selfplay"},
+        {{"--save-load", "100"}, "параметр --save-load действует только с --selfplay"},
     };
     for (const auto& [args, message] : kMessages) {
         const auto parsed = Parse(args);

@@ -121,6 +121,44 @@ TEST(SelfPlay, ABrokenGameIsReportedWithItsSeedAndEventAndFailsTheRun) {
     EXPECT_NE(lines[3].find(" broken=2 "), std::string::npos);
 }
 
+// Saved and loaded before one of the player's clicks, a game goes on exactly as it would have
+// without: same winner, same shots, same final position; and the figures of the run stay those
+// of a run without the option.
+TEST(SelfPlay, ASavedAndLoadedGameEndsAsTheGamePlayedStraight) {
+    for (const auto& [separation, mine] : {std::pair{false, 20}, {true, 0}, {true, 100}}) {
+        SelfPlayOptions options;
+        options.Games = 6;
+        options.Seed = 31;
+        options.Separation = separation;
+        options.MineFailure = mine;
+        const SelfPlayReport straight = RunSelfPlay(options);
+        options.SaveLoadEvery = 1;
+        const SelfPlayReport again = RunSelfPlay(options);
+        EXPECT_TRUE(again.Failures.empty()) << Failures(again);
+        ASSERT_EQ(again.Levels.size(), 3u);
+        for (size_t i = 0; i < again.Levels.size(); ++i) {
+            EXPECT_EQ(again.Levels[i].SaveLoadGames, 6);
+            EXPECT_EQ(Outcome(again.Levels[i]), Outcome(straight.Levels[i]));
+        }
+    }
+
+    // A save that cannot be written breaks the game played again, with the moment named.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "selfplay.sav");
+    SelfPlayOptions options;
+    options.Games = 2;
+    options.Levels = {1};
+    options.SaveLoadEvery = 2;
+    options.ScratchDir = folder.Path();
+    const SelfPlayReport report = RunSelfPlay(options);
+    ASSERT_EQ(report.Failures.size(), 1u);
+    EXPECT_TRUE(StartsWith(report.Failures[0],
+                           "broken: seed=0 level=1 game=2: сохранение и "
+                           "загрузка перед ходом "))
+        << report.Failures[0];
+    EXPECT_EQ(report.Levels[0].SaveLoadGames, 1);
+}
+
 TEST(SelfPlay, SummaryLineNamesEveryFigure) {
     LevelSummary summary;
     summary.Level = 2;

@@ -86,5 +86,21 @@ TEST(FileIo, AFailedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(entries, 2);  // f.bin and sub
 }
 
+// Appending creates the file, adds to its end, and where no file can be written says so.
+TEST(FileIo, AppendAddsWholeBytesToTheEnd) {
+    TempDir dir;
+    const auto path = dir.Path() / "f.log";
+    const std::vector<std::uint8_t> first = {'a', '\r', '\n'};
+    const std::vector<std::uint8_t> second = {'b', 'c', '\r', '\n'};
+    ASSERT_TRUE(AppendToFile(path, first));
+    ASSERT_TRUE(AppendToFile(path, second));
+    EXPECT_EQ(ReadWholeFile(path, 16).Bytes,
+              (std::vector<std::uint8_t>{'a', '\r', '\n', 'b', 'c', '\r', '\n'}));
+
+    std::filesystem::create_directory(dir.Path() / "sub");
+    EXPECT_FALSE(AppendToFile(dir.Path() / "sub", first));
+    EXPECT_FALSE(AppendToFile(dir.Path() / "missing-folder" / "f.log", first));
+}
+
 }  // namespace
 }  // namespace marevold

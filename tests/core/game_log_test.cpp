@@ -78,6 +78,23 @@ TEST_F(GameLogTest, AWriteFailureIsReportedOnceUntilTheLogStartsAgain) {
               "\xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF\r\n");
 }
 
+// A line the disk refused ends the file there: later lines are not appended after a gap.
+TEST_F(GameLogTest, AfterAFailedLineTheFileStopsUntilTheLogStartsAgain) {
+    LogLine(game, "первая");
+    const auto log = dir.Path() / "mrvd.log";
+    std::filesystem::remove(log);
+    std::filesystem::create_directory(log);  // nothing can be appended now
+    LogLine(game, "вторая");
+    std::filesystem::remove(log);
+    LogLine(game, "третья");
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_FALSE(std::filesystem::exists(log));
+
+    RestartLog(game);
+    LogLine(game, "четвёртая");
+    EXPECT_EQ(LogBytes(), "\xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF\r\n");
+}
+
 TEST_F(GameLogTest, SwitchingOffIsImmediateAndSwitchingOnWaitsForTheNextGame) {
     ToggleLogOption(game);
     EXPECT_EQ(game.Settings.LogOption, 0);
