@@ -26,13 +26,6 @@ constexpr int kWeakLevel = 1;
 constexpr int kRadarLeastOpen = 4;
 constexpr int kRadarMostOpen = 8;
 
-constexpr int kWaveGiveUp = 4;
-constexpr int kWaveAreaChanged = 9;
-constexpr int kWaveAreaChosen = 10;
-
-constexpr int kMessageShipChosen = 39;
-constexpr int kMessageRadarChosen = 41;
-constexpr int kMessageStrikeChosen = 43;
 constexpr double kGiveUpShortPause = 1.0;
 constexpr double kAreaShortPause = 0.5;
 
@@ -116,7 +109,7 @@ std::optional<Square> PickBlock(const auto& blocks, Accept accept, Better better
 
 // The common start of both area choices: a random block, or the last block still open.
 Square FirstAreaGuess(Game& game, const auto& blocks) {
-    game.Ui().PlayWave(kWaveAreaChanged);
+    game.Ui().PlayWave(Wave::AreaChanged);
     const int column = game.Random(kBlocksPerSide) * kBlockSize;
     const int row = game.Random(kBlocksPerSide) * kBlockSize;
     Square corner{column, row};
@@ -126,7 +119,7 @@ Square FirstAreaGuess(Game& game, const auto& blocks) {
 }
 
 // Shows the chosen block on the player's field for a moment.
-void ShowChosenBlock(Game& game, Square corner, int message) {
+void ShowChosenBlock(Game& game, Square corner, Msg message) {
     ShowBlockNumber(game, Side::Player, corner);
     MoveHover(game, Side::Player, corner);
     for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
@@ -134,7 +127,7 @@ void ShowChosenBlock(Game& game, Square corner, int message) {
             PaintSquare(game, Side::Player, c, r,
                         HighlightCode(game.State.PlayerField.At(c, r), false));
     ShowMessageCode(game, message);
-    game.Ui().PlayWave(kWaveAreaChosen);
+    game.Ui().PlayWave(Wave::AreaChosen);
     PauseWaitAtLeast(game, kAreaShortPause);
     for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
         for (int r = corner.Row; r < corner.Row + kBlockSize; ++r)
@@ -152,8 +145,8 @@ void ComputerGivesUpShip(Game& game) {
         PaintSquare(game, Side::Computer, sq.Column, sq.Row, kLitWhole);
         state.ComputerField.At(sq) = kWounded;
     }
-    ShowMessageCode(game, kMessageShipChosen);
-    game.Ui().PlayWave(kWaveGiveUp);
+    ShowMessageCode(game, Msg::ComputerChoseShip);
+    game.Ui().PlayWave(Wave::GiveUp);
     PauseWaitAtLeast(game, kGiveUpShortPause);
     LogEvent(game, std::string("Компьютер сдал свое судно \"") + ObjectKind(ship).Name + "\" " +
                        ObjectSquareList(state.ComputerObjects, ship) + ".");
@@ -172,7 +165,7 @@ void ComputerPicksRadarArea(Game& game) {
     }
     game.State.ComputerRadarArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
                                                static_cast<std::uint8_t>(corner.Row)};
-    ShowChosenBlock(game, corner, kMessageRadarChosen);
+    ShowChosenBlock(game, corner, Msg::ComputerChoseRadarBlock);
     // The answer is the computer's secret: it only steers its next shots.
     if (RadarCount(game, Side::Player).first == 0) {
         game.State.ComputerRadarShown = 1;
@@ -190,7 +183,7 @@ Square ComputerPicksStrikeArea(Game& game) {
             [](int open, int best) { return open > best; });
         if (fullest) corner = *fullest;
     }
-    ShowChosenBlock(game, corner, kMessageStrikeChosen);
+    ShowChosenBlock(game, corner, Msg::ComputerChoseStrikeBlock);
     return corner;
 }
 

@@ -15,22 +15,7 @@ namespace {
 
 constexpr const char* kNoneText = "отсутствуют.";
 constexpr int kCrossCentrePart = 3;
-constexpr int kFirstShip = 4;  // destroyers, cruisers, battleships and boats: objects 4..17
-constexpr int kLastShip = 17;
-constexpr int kLastMine = 20;
 constexpr size_t kCrashListLength = 50;
-
-// Sound effects of the battle.
-constexpr int kWaveOcean = 5;
-constexpr int kWaveLand = 6;
-constexpr int kWaveHit = 8;
-constexpr int kWaveDestroyed = 11;
-constexpr int kWavePlayerWon = 12;
-constexpr int kWaveComputerWon = 13;
-constexpr int kWaveFlash = 14;
-
-constexpr int kMessagePlayerWon = 60;
-constexpr int kMessageComputerWon = 59;
 
 // The pictures of a crashing plane, each shown for the long pause.
 constexpr std::array<CellCode, 3> kPlaneFall = {kPlaneWhole, kPlaneWounded, kPlaneKilled};
@@ -99,7 +84,7 @@ void CheckCrossCentre(Game& game, Side side) {
 }
 
 bool HasShipToGiveUp(const Game& game, Side side) {
-    for (int n = kFirstShip; n <= kLastShip; ++n)
+    for (int n = kFirstShipObject; n <= kLastShipObject; ++n)
         if (ObjectAllHold(game, side, n, kWhole)) return true;
     return false;
 }
@@ -137,7 +122,7 @@ int CountNewlyDestroyed(Game& game, Side side) {
         game.Battle.LastDestroyedSquares = "(" + JoinedSquares(objects, n) + ").";
     }
     state.FieldOf(side) = field;
-    if (count > 0) game.Ui().PlayWave(kWaveDestroyed);
+    if (count > 0) game.Ui().PlayWave(Wave::Destroyed);
 
     if (game.Battle.ListDestroyedInArea) {
         if (count > 0)
@@ -189,24 +174,24 @@ void StrikeArea(Game& game, Side side, int column, int row) {
                 case kDotOcean:
                 case kOcean:
                     code = kMissOcean;
-                    game.Ui().PlayWave(kWaveOcean);
+                    game.Ui().PlayWave(Wave::Ocean);
                     break;
                 case kDotLand:
                 case kLand:
                     code = kMissLand;
-                    game.Ui().PlayWave(kWaveLand);
+                    game.Ui().PlayWave(Wave::Land);
                     break;
                 case kWholeBomber:
                 case kWholeMine:
                 case kWholeRadar:
                     code = WoundedOf(code);
-                    game.Ui().PlayWave(kWaveHit);
+                    game.Ui().PlayWave(Wave::Hit);
                     break;
                 case kWounded:
                 case kWhole: {
-                    game.Ui().PlayWave(kWaveHit);
+                    game.Ui().PlayWave(Wave::Hit);
                     // One square of an object in the area is enough: the whole object goes down.
-                    const int owner = objects.ObjectAt(c, r, 1, kLastShip);
+                    const int owner = objects.ObjectAt(c, r, 1, kLastShipObject);
                     if (owner == 0) {
                         code = kWounded;
                         break;
@@ -241,16 +226,16 @@ void PlaneCrash(Game& game, Side side, int column, int row) {
             CellCode& code = field.At(c, r);
             if (code == kDotOcean || code == kOcean) {
                 code = kMissOcean;
-                game.Ui().PlayWave(kWaveOcean);
+                game.Ui().PlayWave(Wave::Ocean);
                 misses += SquareName(c, r) + (separation ? " [о], " : ", ");
             } else if (code == kDotLand || code == kLand) {
                 code = kMissLand;
-                game.Ui().PlayWave(kWaveLand);
+                game.Ui().PlayWave(Wave::Land);
                 misses += SquareName(c, r) + (separation ? " [с], " : ", ");
             } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
                 // The cross, the carrier and the base are armoured against the fire.
                 code = kWounded;
-                game.Ui().PlayWave(kWaveHit);
+                game.Ui().PlayWave(Wave::Hit);
                 wounds += SquareName(c, r) + ", ";
             }
         }
@@ -262,7 +247,7 @@ void PlaneCrash(Game& game, Side side, int column, int row) {
 
 void FlashSquare(Game& game, int column, int row, Side side) {
     if (!InField(column, row)) return;
-    game.Ui().PlayWave(kWaveFlash);
+    game.Ui().PlayWave(Wave::Flash);
     const CellCode code = game.State.FieldOf(side).At(column, row);
     const CellCode lit = code == kWounded ? kLitWhole : CellCode(code + 1);
     const double pause = ShortPause(game);
@@ -298,8 +283,8 @@ void StopBattle(Game& game, Side winner) {
     game.SetFieldEnabled(Side::Player, false);
     game.SetFieldEnabled(Side::Computer, false);
     game.Ui().ResetSoundEffects();
-    game.Ui().PlayWave(winner == Side::Player ? kWavePlayerWon : kWaveComputerWon);
-    game.State.GamePhase = kPhaseOver;
+    game.Ui().PlayWave(winner == Side::Player ? Wave::PlayerWon : Wave::ComputerWon);
+    game.State.GamePhase = Phase::Over;
     // The end of the game uncovers the computer's fleet.
     RedrawField(game, Side::Computer, true);
     // The connected user's statistics, then this game's identifier leaves his list.
@@ -309,7 +294,7 @@ void StopBattle(Game& game, Side winner) {
 
 void FinishGame(Game& game, Side winner) {
     StopBattle(game, winner);
-    ShowMessageCode(game, winner == Side::Player ? kMessagePlayerWon : kMessageComputerWon);
+    ShowMessageCode(game, winner == Side::Player ? Msg::PlayerWon : Msg::ComputerWon);
 }
 
 bool EffectsAllowed(const Game& game, Side shooter) {
@@ -325,7 +310,7 @@ int SalvoShots(const Game& game, Side side) {
 std::string DestroyMinesOf(Game& game, Side side) {
     Field& field = game.State.FieldOf(side);
     std::string list = "(";
-    for (int n = kFirstMineObject; n <= kLastMine; ++n) {
+    for (int n = kFirstMineObject; n <= kLastMineObject; ++n) {
         const Square sq = PartSquare(game, side, n, 1);
         if (!InField(sq) || field.At(sq) != kWholeMine) continue;
         field.At(sq) = kWoundedMine;

@@ -11,7 +11,6 @@ namespace marevold {
 
 namespace {
 
-constexpr int kWaveCrossHit = 7;
 constexpr size_t kCrashListLength = 50;
 
 std::uint8_t& MovesOf(GameState& state, Side side) {
@@ -20,11 +19,6 @@ std::uint8_t& MovesOf(GameState& state, Side side) {
 
 std::uint8_t& ExtraShotsOf(GameState& state, Side side) {
     return side == Side::Player ? state.PlayerExtraShots : state.ComputerExtraShots;
-}
-
-// TurnSide names the side to fire next: 1 the player, 2 the computer.
-std::uint8_t TurnOf(Side side) {
-    return static_cast<std::uint8_t>(side);
 }
 
 const ShotRule& PartRule(const ShooterRules& sideRules) {
@@ -46,22 +40,22 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule,
     std::uint8_t& extraShots = ExtraShotsOf(state, shooter);
     if (extraShots > 1) {
         extraShots = static_cast<std::uint8_t>(extraShots - 1);
-        state.TurnSide = TurnOf(shooter);
+        state.TurnSide = shooter;
     }
     if (IsWholeCode(rule.Code) && extraShots == 0 && ExtraShotsOf(state, target) == 0)
-        state.TurnSide = TurnOf(shooter);
+        state.TurnSide = shooter;
 
     const bool effects = EffectsAllowed(game, shooter);
     report.Message = rule.Message;
     CellCode& cell = state.FieldOf(target).At(square);
     if (rule.FlashFirst) {
-        game.Ui().PlayWave(rule.Wave);
+        game.Ui().PlayWave(rule.Sound);
         FlashSquare(game, square.Column, square.Row, target);
         cell = rule.NewCode;
     } else {
         cell = rule.NewCode;
         // A plain part sounds once the cross has been looked at.
-        if (rule.Code != kWhole) game.Ui().PlayWave(rule.Wave);
+        if (rule.Code != kWhole) game.Ui().PlayWave(rule.Sound);
     }
     return effects;
 }
@@ -71,19 +65,19 @@ void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects,
     GameState& state = game.State;
     const Side target = Opponent(shooter);
     if (!IsCrossSquare(game, target, square.Column, square.Row)) {
-        game.Ui().PlayWave(PartRule(sideRules).Wave);
+        game.Ui().PlayWave(PartRule(sideRules).Sound);
         return;
     }
-    game.Ui().PlayWave(kWaveCrossHit);
+    game.Ui().PlayWave(Wave::CrossHit);
     FlashSquare(game, square.Column, square.Row, target);
     CheckCrossCentre(game, target);
     if (state.CrossAliveOf(target) == 1) {
         // A wounded cross hands the turn to its owner, unless a salvo is still running.
         report.Message = effects ? sideRules.CrossWounded : sideRules.CrossWoundedInSalvo;
-        if (ExtraShotsOf(state, shooter) == 0) state.TurnSide = TurnOf(target);
+        if (ExtraShotsOf(state, shooter) == 0) state.TurnSide = target;
     } else {
         report.Message = sideRules.CrossKilled;
-        state.TurnSide = TurnOf(shooter);
+        state.TurnSide = shooter;
     }
 }
 

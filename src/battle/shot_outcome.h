@@ -16,7 +16,7 @@ namespace marevold {
 // What one shot has produced so far: the message it ends on, and what the records that follow
 // the message list.
 struct ShotReport {
-    int Message = 0;
+    Msg Message = Msg::None;
     std::string MineList;
     std::string DestroyedByCrash;
 };
@@ -27,13 +27,13 @@ struct ShooterRules {
     std::span<const ShotRule> Rules;
     // The log record of a move starts with it, e.g. "Ход игрока: ".
     std::string_view MoveRecord;
-    int ShipKilled;
-    int CrossWounded;
-    int CrossWoundedInSalvo;
-    int CrossKilled;
-    int BomberEffect;
-    int CarrierKilled;
-    int PlaneCrashed;
+    Msg ShipKilled;
+    Msg CrossWounded;
+    Msg CrossWoundedInSalvo;
+    Msg CrossKilled;
+    Msg BomberEffect;
+    Msg CarrierKilled;
+    Msg PlaneCrashed;
 };
 
 // Counts and logs the move, spends a salvo shot, and changes the square by its rule with the

@@ -52,8 +52,8 @@ void CliFrontend::SetTurnMarker(Side side) {
     Trace("marker", SideWord(side));
 }
 
-void CliFrontend::PlayWave(int n) {
-    Event("wave", std::to_string(n));
+void CliFrontend::PlayWave(Wave wave) {
+    Event("wave", std::to_string(WaveNumber(wave)));
 }
 
 void CliFrontend::ResetSoundEffects() {

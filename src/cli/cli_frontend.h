@@ -33,7 +33,7 @@ class CliFrontend : public Frontend {
     void ShowBlockNumber(Side side, std::string_view text) override;
     void SetFieldEnabled(Side side, bool enabled) override;
     void SetTurnMarker(Side side) override;
-    void PlayWave(int n) override;
+    void PlayWave(Wave wave) override;
     void ResetSoundEffects() override;
     // Pauses cost nothing in a terminal: the next line follows at once.
     void Wait(double seconds) override;

@@ -243,7 +243,7 @@ void CommandSession::Info(const Words&) {
 // A testing aid: the computer's fleet now, before the player's is complete. The battle's own
 // placement replaces it at the end of the player's placement.
 void CommandSession::PlaceComputer(const Words&) {
-    if (game_.State.GamePhase != kPhasePlacement) {
+    if (game_.State.GamePhase != Phase::Placement) {
         Error("флот компьютера устанавливается только до начала боя");
         return;
     }
@@ -326,7 +326,7 @@ void CommandSession::Click(const Words& args) {
 // "Проект судна.": the modification stops at the kind's range, the rotation goes round.
 void CommandSession::Project(const Words& args) {
     GameState& state = game_.State;
-    if (state.GamePhase != kPhasePlacement || state.PlaceKind > kKindCount) {
+    if (state.GamePhase != Phase::Placement || state.PlaceKind > kKindCount) {
         Error("проект судна выбирается только при установке судов");
         return;
     }

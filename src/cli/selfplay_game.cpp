@@ -39,8 +39,6 @@ class BrokenInvariant : public std::runtime_error {
 // game no longer moves.
 constexpr int kMaxPlayerActions = 1000;
 constexpr int kMaxComputerPasses = 2000;
-constexpr int kFirstShipObject = 4;
-constexpr int kLastShipObject = 17;
 
 class SelfPlayGame final : public Frontend {
   public:
@@ -62,7 +60,7 @@ class SelfPlayGame final : public Frontend {
         const Clock::time_point start = Clock::now();
         try {
             PlaceBothFleets();
-            for (int action = 0; game_.State.GamePhase != kPhaseOver; ++action) {
+            for (int action = 0; game_.State.GamePhase != Phase::Over; ++action) {
                 if (action == kMaxPlayerActions) Fail("игра не кончается");
                 PlayerAction();
                 FinishComputerPass();
@@ -91,7 +89,7 @@ class SelfPlayGame final : public Frontend {
         lastStatus_ = text;
         waitAfterStatus_ = false;
         ++eventCount_;
-        if (text == MessageText(kComputerThinking)) StartComputerPass();
+        if (text == MessageText(Msg::ComputerThinking)) StartComputerPass();
         CheckNow();
         checkMicroseconds_ += MicrosecondsSince(start);
     }
@@ -120,15 +118,13 @@ class SelfPlayGame final : public Frontend {
     void SetLabelLit(Side, LabelStrip, int, bool) override {}
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetTurnMarker(Side) override {}
-    void PlayWave(int) override {}
+    void PlayWave(Wave) override {}
     void ResetSoundEffects() override {}
     void LogLineWritten(std::string_view) override {}
     void LogRestarted() override {}
     void SetInfoLabels(const InfoLabels&) override {}
 
   private:
-    static constexpr int kComputerThinking = 25;
-
     // The event is told as the player's last action and the last report of the game.
     [[noreturn]] void Fail(const std::string& reason) {
         std::string event = "событие " + std::to_string(eventCount_) + " (" + action_;
@@ -158,21 +154,22 @@ class SelfPlayGame final : public Frontend {
         RefreshFieldInfo(game_);
         action_ = "конец установки судов";
         EndOfPlacement(game_);
-        Expect(state.GamePhase == kPhasePlayerShot, "бой не начался после установки судов");
+        Expect(state.GamePhase == Phase::PlayerShot, "бой не начался после установки судов");
         CheckNow();
     }
 
     void PlayerAction() {
         switch (game_.State.GamePhase) {
-            case kPhasePlayerShot:
+            case Phase::PlayerShot:
                 return Shoot();
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 return GiveUpShip();
-            case kPhaseRadarChoice:
-            case kPhaseStrikeChoice:
+            case Phase::RadarChoice:
+            case Phase::StrikeChoice:
                 return PickBlock();
             default:
-                Fail("недопустимый этап игры " + std::to_string(game_.State.GamePhase));
+                Fail("недопустимый этап игры " +
+                     std::to_string(static_cast<int>(game_.State.GamePhase)));
         }
     }
 
@@ -225,7 +222,7 @@ class SelfPlayGame final : public Frontend {
         const int row = 3 * strategy_.Random(5);
         action_ = "игрок выбирает квадрат " + BlockText(column, row);
         lastActionWasShot_ = false;
-        ++(game_.State.GamePhase == kPhaseRadarChoice ? radarChoices_ : strikeChoices_);
+        ++(game_.State.GamePhase == Phase::RadarChoice ? radarChoices_ : strikeChoices_);
         ClickComputerField(Square{column, row});
     }
 
@@ -249,7 +246,7 @@ class SelfPlayGame final : public Frontend {
 
     double TimeTargetChoice(Square& target) {
         Game copy = game_;
-        copy.State.TurnSide = 1;
+        copy.State.TurnSide = Side::Player;
         probing_ = true;
         const Clock::time_point start = Clock::now();
         target = ChooseComputerTarget(copy);
@@ -276,7 +273,7 @@ class SelfPlayGame final : public Frontend {
     }
 
     void CheckNow() {
-        if (game_.State.GamePhase == kPhasePlacement) return;
+        if (game_.State.GamePhase == Phase::Placement) return;
         if (!layoutCaptured_) {
             layoutCaptured_ = true;
             if (std::string error = layout_.Capture(game_.State); !error.empty()) Fail(error);
@@ -292,9 +289,9 @@ class SelfPlayGame final : public Frontend {
         CheckNow();
         const GameState& state = game_.State;
         switch (state.GamePhase) {
-            case kPhaseOver:
+            case Phase::Over:
                 return;
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 Expect(Enabled(Side::Player), "поле игрока закрыто");
                 break;
             default:
@@ -302,8 +299,9 @@ class SelfPlayGame final : public Frontend {
                 break;
         }
         Expect(state.GameSavable == 1, "игру нельзя сохранить, хотя ход игрока");
-        if (lastActionWasShot_ && state.GamePhase == kPhasePlayerShot)
-            Expect(state.TurnSide == 1, "ход компьютера кончился, а очередь не у игрока");
+        if (lastActionWasShot_ && state.GamePhase == Phase::PlayerShot)
+            Expect(state.TurnSide == Side::Player,
+                   "ход компьютера кончился, а очередь не у игрока");
     }
 
     void CheckGameOver() {

@@ -16,9 +16,9 @@ std::string Where(Side side, int column, int row) {
     return "поле " + SideName(side) + ", " + SquareName(column, row);
 }
 
-bool IsLegalBattlePhase(int phase) {
-    return phase == kPhasePlayerShot || phase == kPhaseGiveUpShip || phase == kPhaseRadarChoice ||
-           phase == kPhaseStrikeChoice || phase == kPhaseOver;
+bool IsLegalBattlePhase(Phase phase) {
+    return phase == Phase::PlayerShot || phase == Phase::GiveUpShip ||
+           phase == Phase::RadarChoice || phase == Phase::StrikeChoice || phase == Phase::Over;
 }
 
 }  // namespace
@@ -118,9 +118,9 @@ std::string FleetLayout::Check(const GameState& state, const ShotCounts& shots) 
         return "ходов компьютера: счётчик " + std::to_string(state.ComputerMoves) + ", выстрелов " +
                std::to_string(shots.Computer);
     if (!IsLegalBattlePhase(state.GamePhase))
-        return "недопустимый этап игры " + std::to_string(state.GamePhase);
-    if (state.TurnSide != 1 && state.TurnSide != 2)
-        return "недопустимая очередь хода " + std::to_string(state.TurnSide);
+        return "недопустимый этап игры " + std::to_string(static_cast<int>(state.GamePhase));
+    if (state.TurnSide != Side::Player && state.TurnSide != Side::Computer)
+        return "недопустимая очередь хода " + std::to_string(static_cast<int>(state.TurnSide));
     // A salvo is at most three shots: a cross with four whole parts of five.
     if (state.PlayerExtraShots > 3 || state.ComputerExtraShots > 3)
         return "недопустимый залп: игрок " + std::to_string(state.PlayerExtraShots) +

@@ -26,7 +26,7 @@ void Draw(Game& game, Side side, int column, int row, CellCode image) {
 CellCode DisplayCode(const Game& game, Side side, int column, int row) {
     const GameState& state = game.State;
     const CellCode code = state.FieldOf(side).At(column, row);
-    if (side == Side::Player || state.GamePhase == kPhaseOver) return code;
+    if (side == Side::Player || state.GamePhase == Phase::Over) return code;
     if (code != kOcean && !IsWholeCode(code)) return code;
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
@@ -105,14 +105,15 @@ void LeaveFields(Game& game) {
     const Square pointed = state.LastPointedSquare.ToSquare();
     const bool playerHovered = view.FieldEnabled[player] && view.HoverActive[player];
 
-    if (state.GamePhase == kPhasePlacement && playerHovered) {
+    if (state.GamePhase == Phase::Placement && playerHovered) {
         // Erase the placement preview together with its ocean ring.
         for (int c = pointed.Column - 3; c <= pointed.Column + 3; ++c)
             for (int r = pointed.Row - 3; r <= pointed.Row + 3; ++r)
                 DrawFieldSquare(game, Side::Player, c, r);
     }
-    if (state.GamePhase == kPhaseGiveUpShip && playerHovered) {
-        const int ship = state.PlayerObjects.ObjectAt(pointed.Column, pointed.Row, 4, 17);
+    if (state.GamePhase == Phase::GiveUpShip && playerHovered) {
+        const int ship = state.PlayerObjects.ObjectAt(pointed.Column, pointed.Row, kFirstShipObject,
+                                                      kLastShipObject);
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
             const SquareBytes sq = state.PlayerObjects.Part(ship, p);
@@ -131,12 +132,12 @@ void LeaveFields(Game& game) {
         const Square cell = view.HoverCell[s];
         SetLabelHighlight(game, side, cell.Column, cell.Row, false);
     };
-    if ((state.GamePhase == kPhasePlacement || state.GamePhase == kPhaseGiveUpShip) &&
+    if ((state.GamePhase == Phase::Placement || state.GamePhase == Phase::GiveUpShip) &&
         playerHovered)
         leave(Side::Player);
-    const bool areaPhase = state.GamePhase == kPhasePlayerShot ||
-                           state.GamePhase == kPhaseRadarChoice ||
-                           state.GamePhase == kPhaseStrikeChoice;
+    const bool areaPhase = state.GamePhase == Phase::PlayerShot ||
+                           state.GamePhase == Phase::RadarChoice ||
+                           state.GamePhase == Phase::StrikeChoice;
     if (areaPhase && view.FieldEnabled[computer] && view.HoverActive[computer])
         leave(Side::Computer);
 }

@@ -32,7 +32,7 @@ void ResetGameState(GameState& state, bool separation) {
     state.ComputerMoves = 0;
     state.PlayerRemaining = kObjectCount;
     state.ComputerRemaining = kObjectCount;
-    state.TurnSide = 1;
+    state.TurnSide = Side::Player;
     state.PlayerLastShot = SquareInts{};
     state.ComputerLastShot = SquareInts{};
     state.PlayerRadarArea = SquareBytes{};
@@ -43,7 +43,7 @@ void ResetGameState(GameState& state, bool separation) {
     state.ComputerRadarShown = 0;
     state.ComputerExtraShots = 0;
     state.PlayerExtraShots = 0;
-    state.GamePhase = kPhasePlacement;
+    state.GamePhase = Phase::Placement;
     state.GameSavable = 1;
 }
 

@@ -66,13 +66,15 @@ struct ObjectTable {
     friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
 };
 
-// Game phases.
-inline constexpr std::uint8_t kPhasePlacement = 1;
-inline constexpr std::uint8_t kPhasePlayerShot = 2;
-inline constexpr std::uint8_t kPhaseGiveUpShip = 3;
-inline constexpr std::uint8_t kPhaseRadarChoice = 4;
-inline constexpr std::uint8_t kPhaseStrikeChoice = 5;
-inline constexpr std::uint8_t kPhaseOver = 10;
+// What the game waits for; stored as a byte in a saved game.
+enum class Phase : std::uint8_t {
+    Placement = 1,     // the player places his fleet
+    PlayerShot = 2,    // the battle: the player's shot
+    GiveUpShip = 3,    // a mine: the player gives up one of his ships
+    RadarChoice = 4,   // an anti-radar: the player chooses a block to look into
+    StrikeChoice = 5,  // a base: the player chooses a block to destroy
+    Over = 10,
+};
 
 struct GameState {
     Field PlayerField;
@@ -101,8 +103,8 @@ struct GameState {
     std::uint8_t ComputerMoves = 0;
     std::uint8_t PlayerRemaining = kObjectCount;
     std::uint8_t ComputerRemaining = kObjectCount;
-    std::uint8_t TurnSide = 1;
-    std::uint8_t GamePhase = kPhasePlacement;
+    Side TurnSide = Side::Player;  // the side to fire next
+    Phase GamePhase = Phase::Placement;
     SquareBytes PlayerPointedArea;
     SquareBytes PlayerRadarArea;
     SquareBytes ComputerRadarArea;

@@ -69,13 +69,13 @@ std::optional<MapData> ReadMap(Game& game, const std::filesystem::path& path) {
 }  // namespace
 
 bool MapPlacementCommandAllowed(Game& game) {
-    if (game.State.GamePhase == kPhasePlacement) return true;
+    if (game.State.GamePhase == Phase::Placement) return true;
     game.Ui().ShowInfo(map_texts::kOnlyInPlacement);
     return false;
 }
 
 bool MapBattleCommandAllowed(Game& game) {
-    if (game.State.GamePhase >= kPhasePlayerShot) return true;
+    if (game.State.GamePhase >= Phase::PlayerShot) return true;
     game.Ui().ShowInfo(map_texts::kOnlyAfterPlacement);
     return false;
 }
@@ -106,7 +106,7 @@ bool SavePlayerMap(Game& game) {
 
 void LoadMapAndStart(Game& game) {
     const std::filesystem::path path = TakePath(game.Map.LoadPath, game);
-    if (game.State.GamePhase != kPhasePlacement) return;
+    if (game.State.GamePhase != Phase::Placement) return;
     const std::optional<MapData> map = ReadMap(game, path);
     if (!map) return;
     game.Map.DefaultMarked = IsDefaultMapName(path);

@@ -190,8 +190,8 @@ void RevealKeyTyped(Game& game, char key) {
     if (objectNo < 1 || objectNo > kObjectCount) return;
 
     game.Players.UnfairGame = 1;
-    const std::uint8_t phase = game.State.GamePhase;
-    if (phase < kPhasePlayerShot || phase > kPhaseStrikeChoice) return;
+    const Phase phase = game.State.GamePhase;
+    if (phase < Phase::PlayerShot || phase > Phase::StrikeChoice) return;
     const ObjectTable& objects = game.State.ComputerObjects;
     const int size = ObjectSize(objectNo);
     for (int p = 1; p <= size; ++p) {

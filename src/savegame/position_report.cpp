@@ -74,16 +74,16 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
 
 std::string PhaseLine(const GameState& state) {
     switch (state.GamePhase) {
-        case kPhasePlacement:
+        case Phase::Placement:
             return "Текущий этап игры: ожидание установки судов и объектов игрока.";
-        case kPhasePlayerShot:
+        case Phase::PlayerShot:
             return "Текущий этап игры: ожидание хода игрока.";
-        case kPhaseGiveUpShip:
+        case Phase::GiveUpShip:
             return "Текущий этап игры: ожидание сдачи судна игрока.";
-        case kPhaseRadarChoice:
+        case Phase::RadarChoice:
             return "Текущий этап игры: ожидание выбора игроком квадрата для получения информации "
                    "о нем.";
-        case kPhaseStrikeChoice:
+        case Phase::StrikeChoice:
             return "Текущий этап игры: ожидание выбора игроком квадрата для его уничтожения.";
         default:
             return state.PlayerRemaining == 0 ? "Игра завершена. Победа компьютера."

@@ -103,8 +103,9 @@ class FieldReader {
 
 // --- the checks of a parsed record -------------------------------------------------------
 
-bool IsPhase(int phase) {
-    return (phase >= kPhasePlacement && phase <= kPhaseStrikeChoice) || phase == kPhaseOver;
+// A byte read from a file may hold any value: only the game's phases are accepted.
+bool IsPhase(Phase phase) {
+    return (phase >= Phase::Placement && phase <= Phase::StrikeChoice) || phase == Phase::Over;
 }
 
 bool ZeroOrOne(std::uint8_t value) {
@@ -246,8 +247,8 @@ std::vector<std::uint8_t> SavedGameRecord(const SavedGame& game) {
     out.U8(s.ComputerMoves);
     out.U8(s.PlayerRemaining);
     out.U8(s.ComputerRemaining);
-    out.U8(s.TurnSide);
-    out.U8(s.GamePhase);
+    out.U8(static_cast<std::uint8_t>(s.TurnSide));
+    out.U8(static_cast<std::uint8_t>(s.GamePhase));
     WriteSquareBytes(out, s.PlayerPointedArea);
     WriteSquareBytes(out, s.PlayerRadarArea);
     WriteSquareBytes(out, s.ComputerRadarArea);
@@ -256,7 +257,7 @@ std::vector<std::uint8_t> SavedGameRecord(const SavedGame& game) {
     out.U8(game.PlayerFieldAccepts);
     // In phase 2 the player shoots next: the computer's field takes his click, whatever the
     // window showed while the computer's turn was ending.
-    out.U8(s.GamePhase == kPhasePlayerShot ? 1 : game.ComputerFieldAccepts);
+    out.U8(s.GamePhase == Phase::PlayerShot ? 1 : game.ComputerFieldAccepts);
     ExpectOffset(out.Offset(), kStatusOffset);
     std::string status = Utf8ToCp1251(s.StatusText);
     if (status.size() > kMaxStatusLength) status.resize(kMaxStatusLength);
@@ -314,8 +315,8 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
     s.ComputerMoves = in.U8();
     s.PlayerRemaining = in.U8();
     s.ComputerRemaining = in.U8();
-    s.TurnSide = in.U8();
-    s.GamePhase = in.U8();
+    s.TurnSide = static_cast<Side>(in.U8());
+    s.GamePhase = static_cast<Phase>(in.U8());
     in.Square(s.PlayerPointedArea);
     in.Square(s.PlayerRadarArea);
     in.Square(s.ComputerRadarArea);
@@ -342,7 +343,8 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
 std::string SavedGameFault(const SavedGame& game) {
     const GameState& s = game.State;
     if (!IsPhase(s.GamePhase)) return "этап игры вне 1..5 и 10";
-    if (s.TurnSide != 1 && s.TurnSide != 2) return "очередь хода не 1 и не 2";
+    if (s.TurnSide != Side::Player && s.TurnSide != Side::Computer)
+        return "очередь хода не 1 и не 2";
     if (std::string fault = CheckPlacement(s); !fault.empty()) return fault;
 
     for (const Field* field :
@@ -370,14 +372,14 @@ std::string SavedGameFault(const SavedGame& game) {
     if (s.ScoredLevel > kLargestLevel) return "уровень игры вне 0..3";
     if (s.GameId > kLargestGameId) return "номер игры больше 65530";
 
-    const bool placement = s.GamePhase == kPhasePlacement;
+    const bool placement = s.GamePhase == Phase::Placement;
     if (placement && (s.PlayerRemaining != kObjectCount || s.ComputerRemaining != kObjectCount))
         return "при установке судов уже есть потери";
     if (!placement && s.PlaceObjectNo != kPlacedAllObject)
         return "бой идёт, а флот игрока установлен не весь";
     const bool over = s.PlayerRemaining == 0 || s.ComputerRemaining == 0;
-    if (over != (s.GamePhase == kPhaseOver)) return "этап игры не совпадает с потерями";
-    if (s.GamePhase == kPhasePlayerShot && game.ComputerFieldAccepts != 1)
+    if (over != (s.GamePhase == Phase::Over)) return "этап игры не совпадает с потерями";
+    if (s.GamePhase == Phase::PlayerShot && game.ComputerFieldAccepts != 1)
         return "ход игрока, а поле компьютера закрыто";
 
     // During placement the player's table holds his objects so far; the computer's table may

@@ -22,7 +22,7 @@ KeyboardPlay::KeyboardPlay(SquareGrid& player, SquareGrid& computer, std::functi
     : grids_{&player, &computer}, phase_(std::move(phase)) {}
 
 Side KeyboardPlay::FieldOfPhase(int phase) {
-    return phase == kPhasePlacement || phase == kPhaseGiveUpShip ? Side::Player : Side::Computer;
+    return phase == Phase::Placement || phase == Phase::GiveUpShip ? Side::Player : Side::Computer;
 }
 
 SquareGrid& KeyboardPlay::Grid(Side side) const {

@@ -46,6 +46,10 @@ void QtFrontend::SetTurnMarker(Side side) {
 
 // Playing is asynchronous: the call returns at once and the rules go on; no pending window
 // event is processed in the middle of a turn.
+void QtFrontend::PlayWave(Wave wave) {
+    PlayWave(WaveNumber(wave));
+}
+
 void QtFrontend::PlayWave(int n) {
     window_.PlaySoundWave(n);
 }

@@ -58,7 +58,7 @@ class AiTest : public ::testing::Test {
 
     void SetUp() override {
         ResetGameState(game.State, false);
-        game.State.GamePhase = kPhasePlayerShot;
+        game.State.GamePhase = Phase::PlayerShot;
         game.Settings.DotsOption = 0;
         game.Settings.SeparationOption = 0;
     }

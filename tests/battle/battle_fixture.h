@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,7 +91,7 @@ class BattleTest : public ::testing::Test {
         ResetGameState(game.State, false);
         for (Side side : {Side::Player, Side::Computer})
             for (int n = 1; n <= kObjectCount; ++n) Put(side, n, FleetSquares(n));
-        game.State.GamePhase = kPhasePlayerShot;
+        game.State.GamePhase = Phase::PlayerShot;
         game.State.PlaceKind = kPlacedAllKind;
         game.State.PlaceObjectNo = kPlacedAllObject;
     }
@@ -162,24 +163,32 @@ class BattleTest : public ::testing::Test {
         return false;
     }
 
-    // The status texts shown, as message codes where they are catalogue texts (0 otherwise).
-    std::vector<int> Messages() const {
-        std::vector<int> codes;
+    // The status texts shown, as message codes where they are catalogue texts (Msg::None
+    // otherwise).
+    std::vector<Msg> Messages() const {
+        std::vector<Msg> codes;
         for (const std::string& status : ui.Statuses) {
-            int found = 0;
-            for (int code = 1; code <= 100 && found == 0; ++code)
-                if (!MessageText(code).empty() && MessageText(code) == status) found = code;
+            Msg found = Msg::None;
+            for (int code = 1; code <= 100 && found == Msg::None; ++code) {
+                const std::string_view text = MessageText(static_cast<Msg>(code));
+                if (!text.empty() && text == status) found = static_cast<Msg>(code);
+            }
             codes.push_back(found);
         }
         return codes;
     }
-    bool Shown(int code) const {
+    bool Shown(Msg code) const {
         const auto codes = Messages();
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     }
-    int FirstMessage() const { return Messages().empty() ? -1 : Messages().front(); }
+    // The first status shown; nothing when none was.
+    std::optional<Msg> FirstMessage() const {
+        const auto codes = Messages();
+        if (codes.empty()) return std::nullopt;
+        return codes.front();
+    }
 
-    bool Heard(int wave) const {
+    bool Heard(Wave wave) const {
         return std::find(ui.Waves.begin(), ui.Waves.end(), wave) != ui.Waves.end();
     }
     // Whether the events contain `first` and, later, `second`.
@@ -189,7 +198,8 @@ class BattleTest : public ::testing::Test {
     }
     bool ComputerMoved() const {
         return std::find(ui.Events.begin(), ui.Events.end(),
-                         "status: " + std::string(MessageText(25))) != ui.Events.end();
+                         "status: " + std::string(MessageText(Msg::ComputerThinking))) !=
+               ui.Events.end();
     }
 };
 

@@ -19,7 +19,7 @@ TEST_F(EffectsTest, CountNewlyDestroyedMarksEachObjectOnce) {
     EXPECT_EQ(At(Side::Computer, 2, 10), kKilledMine);
     EXPECT_EQ(At(Side::Computer, 0, 4), kWounded);
     EXPECT_EQ(game.Battle.LastDestroyedSquares, "(В11).");
-    EXPECT_EQ(ui.Waves, std::vector<int>{11});
+    EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Destroyed});
     EXPECT_TRUE(ui.LogLines.empty());
 
     EXPECT_EQ(CountNewlyDestroyed(game, Side::Computer), 0);
@@ -164,7 +164,9 @@ TEST_F(EffectsTest, StrikeAcrossDestroyersDestroysThemWholeAndMinesWithoutEffect
     EXPECT_EQ(field.At(4, 3), kMissLand);
     for (Square sq : {Square{3, 3}, Square{3, 5}, Square{4, 4}, Square{5, 3}, Square{5, 5}})
         EXPECT_EQ(field.At(sq), kMissOcean);
-    EXPECT_EQ(ui.Waves, (std::vector<int>{5, 8, 5, 6, 5, 8, 5, 8, 5}));
+    EXPECT_EQ(ui.Waves,
+              (std::vector<Wave>{Wave::Ocean, Wave::Hit, Wave::Ocean, Wave::Land, Wave::Ocean,
+                                 Wave::Hit, Wave::Ocean, Wave::Hit, Wave::Ocean}));
     EXPECT_EQ(CountNewlyDestroyed(game, Side::Computer), 3);
 }
 
@@ -256,19 +258,22 @@ TEST_F(EffectsTest, PlaneFallsBlinksAndLeavesTheSquaresOwnPicture) {
 TEST_F(EffectsTest, FinishGameStopsTheFieldsAndUncoversTheComputersFleet) {
     struct Case {
         Side winner;
-        int wave;
-        int message;
+        Wave wave;
+        Msg message;
     };
-    for (const Case& c : {Case{Side::Player, 12, 60}, Case{Side::Computer, 13, 59}}) {
+    for (const Case& c : {Case{Side::Player, Wave::PlayerWon, Msg::PlayerWon},
+                          Case{Side::Computer, Wave::ComputerWon, Msg::ComputerWon}}) {
+        SCOPED_TRACE(c.winner == Side::Player ? "the player wins" : "the computer wins");
         ui.Clear();
-        game.State.GamePhase = kPhasePlayerShot;
+        game.State.GamePhase = Phase::PlayerShot;
         FinishGame(game, c.winner);
-        EXPECT_EQ(game.State.GamePhase, kPhaseOver);
+        EXPECT_EQ(game.State.GamePhase, Phase::Over);
         EXPECT_FALSE(game.View.FieldEnabled[0]);
         EXPECT_FALSE(game.View.FieldEnabled[1]);
         EXPECT_TRUE(InOrder("enable 1 0", "enable 2 0"));
-        EXPECT_TRUE(InOrder("reset-sounds", "wave " + std::to_string(c.wave)));
-        EXPECT_TRUE(InOrder("wave " + std::to_string(c.wave), "draw 2 4 1 10"));
+        const std::string wave = "wave " + std::to_string(WaveNumber(c.wave));
+        EXPECT_TRUE(InOrder("reset-sounds", wave));
+        EXPECT_TRUE(InOrder(wave, "draw 2 4 1 10"));
         EXPECT_EQ(Messages().back(), c.message);
         EXPECT_TRUE(WasLogged("Сообщение. " + std::string(MessageText(c.message))));
     }

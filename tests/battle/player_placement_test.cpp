@@ -51,29 +51,33 @@ TEST_F(PlacementTest, RightClicksTurnAndModifyTheProjectInTheChosenDirection) {
         int rotation;
         int expectedModification;
         int expectedRotation;
-        std::vector<int> waves;
+        std::vector<Wave> waves;
     };
     const std::vector<Case> cases = {
-        {2, true, false, kDestroyer, 1, 0, 1, 270, {1}},
-        {1, true, false, kDestroyer, 1, 270, 1, 0, {1}},
-        {1, true, false, kCarrier, 3, 90, 3, 180, {1}},
-        {2, false, true, kCarrier, 1, 0, 17, 0, {2}},
-        {1, false, true, kCarrier, 17, 0, 1, 0, {2}},
-        {2, false, true, kBase, 1, 90, 6, 90, {2}},
-        {1, false, true, kBoat, 1, 0, 1, 0, {2}},
+        {2, true, false, kDestroyer, 1, 0, 1, 270, {Wave::Rotate}},
+        {1, true, false, kDestroyer, 1, 270, 1, 0, {Wave::Rotate}},
+        {1, true, false, kCarrier, 3, 90, 3, 180, {Wave::Rotate}},
+        {2, false, true, kCarrier, 1, 0, 17, 0, {Wave::Modify}},
+        {1, false, true, kCarrier, 17, 0, 1, 0, {Wave::Modify}},
+        {2, false, true, kBase, 1, 90, 6, 90, {Wave::Modify}},
+        {1, false, true, kBoat, 1, 0, 1, 0, {Wave::Modify}},
         {1, true, true, kCarrier, 5, 180, 5, 180, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("kind ") + ObjectKind(FirstObjectOfKind(c.kind)).Name +
+                     ", modification " + std::to_string(c.modification) + ", rotation " +
+                     std::to_string(c.rotation) + (c.shift ? ", Shift" : "") +
+                     (c.ctrl ? ", Ctrl" : "") + ", direction " + std::to_string(c.direction));
         game.Settings.RotationDirection = static_cast<std::uint8_t>(c.direction);
         StartKind(c.kind, FirstObjectOfKind(c.kind), c.modification, c.rotation);
         Move(7, 7);
         ui.Clear();
         Click(MouseButton::Right, Modifiers{c.shift, c.ctrl});
-        EXPECT_EQ(game.State.ProjectModification, c.expectedModification) << c.kind;
-        EXPECT_EQ(game.State.ProjectRotation, c.expectedRotation) << c.kind;
-        EXPECT_EQ(ui.Waves, c.waves) << c.kind;
+        EXPECT_EQ(game.State.ProjectModification, c.expectedModification);
+        EXPECT_EQ(game.State.ProjectRotation, c.expectedRotation);
+        EXPECT_EQ(ui.Waves, c.waves);
         // The preview is drawn again at the mouse, even when nothing changed.
-        EXPECT_TRUE(Drawn(7, 7, kWhole)) << c.kind;
+        EXPECT_TRUE(Drawn(7, 7, kWhole));
         EXPECT_EQ(game.State.LastPointedSquare.ToSquare(), (Square{7, 7}));
         EXPECT_EQ(game.State.PlayerField.At(7, 7), kOcean);
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
@@ -177,13 +181,13 @@ TEST_F(PlacementTest, PlacingWritesTheObjectLogsItAndPromptsTheNext) {
     EXPECT_EQ(At(Side::Player, 2, 4), kWhole);
     EXPECT_EQ(game.State.PlayerObjects.Part(9, 1), (SquareBytes{2, 3}));
     EXPECT_EQ(game.State.PlayerObjects.Part(9, 2), (SquareBytes{2, 4}));
-    EXPECT_EQ(ui.Waves, std::vector<int>{3});
+    EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Place});
     EXPECT_TRUE(LoggedWithStamp("Игрок установил судно \"Линкор\" (В4, В5)."));
     EXPECT_EQ(game.State.PlaceObjectNo, 10);
     EXPECT_EQ(game.State.PlaceKind, kBattleship);
     EXPECT_EQ(game.State.PlaceKindIndex, 2);
     EXPECT_EQ(game.State.ProjectRotation, 0);
-    EXPECT_EQ(Messages(), std::vector<int>{kBattleship});
+    EXPECT_EQ(Messages(), std::vector<Msg>{Msg::PlaceBattleship});
     EXPECT_EQ(ui.Events.back(), "enable 1 1");
 }
 
@@ -206,14 +210,15 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
             EXPECT_EQ(game.State.PlayerObjects.Part(n, static_cast<int>(p) + 1).ToSquare(),
                       FleetSquares(n)[p]);
 
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(game.State.ScoredLevel, 3);
     const auto messages = Messages();
-    const std::vector<int> tail(messages.end() - 3, messages.end());
-    EXPECT_EQ(tail, (std::vector<int>{kBomber, 11, 12}));
+    const std::vector<Msg> tail(messages.end() - 3, messages.end());
+    EXPECT_EQ(tail, (std::vector<Msg>{Msg::PlaceBomber, Msg::ComputerPlacing, Msg::Shoot}));
     EXPECT_TRUE(LoggedWithStamp("Компьютер установил свои суда и объекты."));
     EXPECT_TRUE(LoggedWithStamp("Игрок установил объект \"Бомбер\" (Л11)."));
-    EXPECT_TRUE(InOrder("status: " + std::string(MessageText(11)), "reset-sounds"));
+    EXPECT_TRUE(
+        InOrder("status: " + std::string(MessageText(Msg::ComputerPlacing)), "reset-sounds"));
     EXPECT_EQ(LastEventStarting("marker"), "marker 2");
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
@@ -234,8 +239,8 @@ TEST_F(PlacementTest, NoRoomForTheNextObjectStartsANewGame) {
         Move(1, 1);
         Click(MouseButton::Left);
 
-        EXPECT_EQ(Messages().back(), 100);
-        EXPECT_TRUE(WasLogged("Сообщение. " + std::string(MessageText(100))));
+        EXPECT_EQ(Messages().back(), Msg::NoRoomToPlace);
+        EXPECT_TRUE(WasLogged("Сообщение. " + std::string(MessageText(Msg::NoRoomToPlace))));
         EXPECT_EQ(ui.Waits.back(), wait);
         EXPECT_EQ(ui.NewGameRequests, 1);
         EXPECT_EQ(ui.Events.back(), "new-game");
@@ -247,7 +252,7 @@ class GiveUpTest : public PlacementTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        game.State.GamePhase = kPhaseGiveUpShip;
+        game.State.GamePhase = Phase::GiveUpShip;
         game.SetFieldEnabled(Side::Player, true);
     }
 };
@@ -260,7 +265,7 @@ TEST_F(GiveUpTest, OnlyAWholeShipCanBeGivenUp) {
         Move(sq.Column, sq.Row);
         Click(MouseButton::Left);
         EXPECT_EQ(game.State.PlayerField, before) << sq.Column << "," << sq.Row;
-        EXPECT_EQ(game.State.GamePhase, kPhaseGiveUpShip);
+        EXPECT_EQ(game.State.GamePhase, Phase::GiveUpShip);
         EXPECT_TRUE(ui.Waves.empty());
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
     }
@@ -283,7 +288,7 @@ TEST_F(GiveUpTest, ComingBackOntoTheSameShipLightsItAgain) {
 }
 
 TEST_F(GiveUpTest, GivingUpABoatDestroysItAndHandsTheShotBack) {
-    game.State.TurnSide = 2;
+    game.State.TurnSide = Side::Computer;
     Move(6, 8);
     ui.Clear();
     Click(MouseButton::Left);
@@ -291,11 +296,11 @@ TEST_F(GiveUpTest, GivingUpABoatDestroysItAndHandsTheShotBack) {
     EXPECT_EQ(At(Side::Player, 6, 8), kKilled);
     EXPECT_EQ(At(Side::Player, 7, 9), kDotOcean);
     EXPECT_EQ(game.State.PlayerRemaining, 21);
-    EXPECT_EQ(ui.Waves, (std::vector<int>{4, 11}));
+    EXPECT_EQ(ui.Waves, (std::vector<Wave>{Wave::GiveUp, Wave::Destroyed}));
     EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Катер\" (Ж9)."));
-    EXPECT_EQ(Messages(), (std::vector<int>{38, 12}));
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
-    EXPECT_EQ(game.State.TurnSide, 1);
+    EXPECT_EQ(Messages(), (std::vector<Msg>{Msg::ShipGivenUpByPlayer, Msg::Shoot}));
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
+    EXPECT_EQ(game.State.TurnSide, Side::Player);
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     EXPECT_EQ(LastEventStarting("marker"), "marker 2");
@@ -305,6 +310,7 @@ TEST_F(GiveUpTest, GivingUpTheLastObjectLosesTheGame) {
     // The counter as the field has it, and one behind it (a damaged saved game): both end at 0
     // and the game is over, never a counter wrapped round to 255 and a game without an end.
     for (int remaining : {1, 0}) {
+        SCOPED_TRACE("remaining " + std::to_string(remaining));
         ui.Clear();
         SetUp();
         LeaveOnly(Side::Player, {5});
@@ -312,10 +318,10 @@ TEST_F(GiveUpTest, GivingUpTheLastObjectLosesTheGame) {
         Move(6, 4);
         Click(MouseButton::Left);
         EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Эсминец\" (Е5, Ж5, З5, И5)."));
-        EXPECT_EQ(game.State.PlayerRemaining, 0) << remaining;
-        EXPECT_EQ(game.State.GamePhase, kPhaseOver) << remaining;
-        EXPECT_TRUE(Heard(13));
-        EXPECT_EQ(Messages().back(), 59);
+        EXPECT_EQ(game.State.PlayerRemaining, 0);
+        EXPECT_EQ(game.State.GamePhase, Phase::Over);
+        EXPECT_TRUE(Heard(Wave::ComputerWon));
+        EXPECT_EQ(Messages().back(), Msg::ComputerWon);
     }
 }
 

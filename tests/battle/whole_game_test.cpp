@@ -39,7 +39,7 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
     void PlayerActs() {
         GameState& state = game.State;
         switch (state.GamePhase) {
-            case kPhasePlayerShot:
+            case Phase::PlayerShot:
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r) {
                         const CellCode code = state.ComputerField.At(c, r);
@@ -50,7 +50,7 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
                     }
                 FAIL() << "nothing left to shoot at";
                 break;
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
@@ -64,8 +64,8 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
                 }
                 FAIL() << "no ship to give up";
                 break;
-            case kPhaseRadarChoice:
-            case kPhaseStrikeChoice:
+            case Phase::RadarChoice:
+            case Phase::StrikeChoice:
                 ComputerFieldMouseMove(game, {}, Square{7, 7});
                 ComputerFieldMouseUp(game, MouseButton::Left, {}, Square{7, 7});
                 break;
@@ -85,10 +85,10 @@ TEST_P(WholeGameTest, EveryGameEndsWithCountersMatchingTheFields) {
     InitNewGame(game, false);
     PlaceFleetAtRandom(game, Side::Player);
     EndOfPlacement(game);
-    ASSERT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
 
     int clicks = 0;
-    while (game.State.GamePhase != kPhaseOver && clicks < 1000) {
+    while (game.State.GamePhase != Phase::Over && clicks < 1000) {
         PlayerActs();
         if (::testing::Test::HasFatalFailure()) return;
         ++clicks;
@@ -96,11 +96,11 @@ TEST_P(WholeGameTest, EveryGameEndsWithCountersMatchingTheFields) {
             ASSERT_EQ(game.State.RemainingOf(side), kObjectCount - DestroyedObjects(side))
                 << "side " << int(side) << " after click " << clicks;
     }
-    ASSERT_EQ(game.State.GamePhase, kPhaseOver);
+    ASSERT_EQ(game.State.GamePhase, Phase::Over);
     const bool playerWon = game.State.ComputerRemaining == 0;
     EXPECT_NE(playerWon, game.State.PlayerRemaining == 0);
     const std::string last = ui.Statuses.back();
-    EXPECT_EQ(last, MessageText(playerWon ? 60 : 59));
+    EXPECT_EQ(last, MessageText(playerWon ? Msg::PlayerWon : Msg::ComputerWon));
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     EXPECT_FALSE(game.View.FieldEnabled[1]);
     EXPECT_EQ(game.State.GameSavable, 1);

@@ -79,13 +79,13 @@ std::vector<std::string> PlaceWholeFleet(SessionDriver& driver) {
 std::vector<std::string> PlayerMove(SessionDriver& driver) {
     const GameState& state = driver.CurrentGame().State;
     switch (state.GamePhase) {
-        case kPhasePlayerShot:
+        case Phase::PlayerShot:
             for (int column = 0; column < kFieldSize; ++column)
                 for (int row = 0; row < kFieldSize; ++row)
                     if (IsUntouched(state.ComputerField.At(column, row)))
                         return driver.Run("click computer " + SquareName(column, row));
             break;
-        case kPhaseGiveUpShip:
+        case Phase::GiveUpShip:
             for (int n = 4; n <= 17; ++n) {
                 bool intact = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
@@ -96,8 +96,8 @@ std::vector<std::string> PlayerMove(SessionDriver& driver) {
                                       SquareName(state.PlayerObjects.Part(n, 1).ToSquare()));
             }
             break;
-        case kPhaseRadarChoice:
-        case kPhaseStrikeChoice:
+        case Phase::RadarChoice:
+        case Phase::StrikeChoice:
             return driver.Run("click computer А1");
         default:
             break;
@@ -279,7 +279,7 @@ TEST(CommandSession, PlacesAFleetByClicksAndPlaysUntilTheComputerShoots) {
     int shots = 0;
     bool computerShot = false;
     for (int move = 0; move < 100 && !computerShot; ++move) {
-        const bool shooting = driver.CurrentGame().State.GamePhase == kPhasePlayerShot;
+        const bool shooting = driver.CurrentGame().State.GamePhase == Phase::PlayerShot;
         const auto lines = PlayerMove(driver);
         shots += shooting ? 1 : 0;
         ASSERT_EQ(Matching(lines, "error: ").size(), 0u);
@@ -298,7 +298,7 @@ TEST(CommandSession, WholeGamesEndWithAWinnerAndStopTakingShots) {
         PlaceWholeFleet(driver);
         std::vector<std::string> last;
         int moves = 0;
-        while (driver.CurrentGame().State.GamePhase != kPhaseOver && moves++ < 600) {
+        while (driver.CurrentGame().State.GamePhase != Phase::Over && moves++ < 600) {
             last = PlayerMove(driver);
             ASSERT_EQ(Matching(last, "error: ").size(), 0u) << "seed " << seed;
         }

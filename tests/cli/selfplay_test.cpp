@@ -150,7 +150,7 @@ class FleetLayoutTest : public ::testing::Test {
         ResetGameState(game_.State, false);
         PlaceFleetAtRandom(game_, Side::Player);
         PlaceFleetAtRandom(game_, Side::Computer);
-        game_.State.GamePhase = kPhasePlayerShot;
+        game_.State.GamePhase = Phase::PlayerShot;
     }
 
     // The square of part p of object n of a side.
@@ -205,8 +205,9 @@ TEST_F(FleetLayoutTest, CatchesEveryKindOfBrokenState) {
              shots.Player = 226;
              s.PlayerMoves = 226 % 256;
          }},
-        {"a phase that does not exist", [](GameState& s, ShotCounts&) { s.GamePhase = 7; }},
-        {"a turn of nobody", [](GameState& s, ShotCounts&) { s.TurnSide = 0; }},
+        {"a phase that does not exist",
+         [](GameState& s, ShotCounts&) { s.GamePhase = static_cast<Phase>(7); }},
+        {"a turn of nobody", [](GameState& s, ShotCounts&) { s.TurnSide = static_cast<Side>(0); }},
         {"a salvo of four", [](GameState& s, ShotCounts&) { s.ComputerExtraShots = 4; }},
         {"an object that moved",
          [](GameState& s, ShotCounts&) {

@@ -51,7 +51,7 @@ TEST_F(FieldViewTest, ComputerFieldHidesIntactObjectsUntilTheEnd) {
         SCOPED_TRACE(c.name);
         game.State.ComputerField.Fill(kOcean);
         game.Settings.SeparationOption = c.separation;
-        game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
+        game.State.GamePhase = static_cast<Phase>(c.phase);
         game.State.ComputerField.At(7, 7) = c.code;
         if (c.killedNeighbour) game.State.ComputerField.At(8, 8) = kKilled;
         game.State.PlayerRadarShown = c.inRevealedArea;
@@ -133,7 +133,7 @@ TEST_F(FieldViewTest, HoverLightsOneLetterAndOneNumberPerField) {
 }
 
 TEST_F(FieldViewTest, LeavingDuringPlacementErasesPreviewAndHighlight) {
-    game.State.GamePhase = kPhasePlacement;
+    game.State.GamePhase = Phase::Placement;
     game.View.FieldEnabled = {true, false};
     game.View.HoverActive = {true, false};
     game.State.LastPointedSquare = SquareInts{0, 0};

@@ -32,8 +32,8 @@ class NewGameTest : public ::testing::Test {
         s.PlaceObjectNo = kPlacedAllObject;
         s.ProjectRotation = 270;
         s.ProjectModification = 4;
-        s.GamePhase = kPhaseRadarChoice;
-        s.TurnSide = 2;
+        s.GamePhase = Phase::RadarChoice;
+        s.TurnSide = Side::Computer;
         s.PlayerMoves = 30;
         s.ComputerMoves = 28;
         s.PlayerRemaining = 12;
@@ -63,8 +63,8 @@ TEST_F(NewGameTest, ANewGameDuringTheBattleStartsFromScratch) {
          {&s.PlayerField, &s.ComputerField, &s.PlayerFieldShown, &s.ComputerFieldShown})
         EXPECT_TRUE(std::all_of(field->Cells.begin(), field->Cells.end(),
                                 [](CellCode c) { return c == kOcean; }));
-    EXPECT_EQ(s.GamePhase, kPhasePlacement);
-    EXPECT_EQ(s.TurnSide, 1);
+    EXPECT_EQ(s.GamePhase, Phase::Placement);
+    EXPECT_EQ(s.TurnSide, Side::Player);
     EXPECT_EQ(s.PlaceKind, 1);
     EXPECT_EQ(s.PlaceKindIndex, 1);
     EXPECT_EQ(s.PlaceObjectNo, 1);
@@ -81,7 +81,7 @@ TEST_F(NewGameTest, ANewGameDuringTheBattleStartsFromScratch) {
     EXPECT_EQ(s.GameSavable, 1);
     EXPECT_EQ(game.View.RedrawMark, kNoSquare);
     EXPECT_FALSE(game.Battle.ListDestroyedInArea);
-    EXPECT_EQ(s.StatusText, MessageText(1));
+    EXPECT_EQ(s.StatusText, MessageText(Msg::PlaceCross));
 
     // The project is the cross, ready to be placed.
     EXPECT_EQ(s.ProjectGrid[1][2], kWhole);
@@ -101,7 +101,7 @@ TEST_F(NewGameTest, TheScreenIsToldInOrder) {
     InitNewGame(game, true);
     const std::vector<std::string> expectedStart = {
         "enable 1 1",    "enable 2 0",       "block 1 ??",
-        "block 2 ??",    "marker 1",         "status: " + std::string(MessageText(1)),
+        "block 2 ??",    "marker 1",         "status: " + std::string(MessageText(Msg::PlaceCross)),
         "lit 1 row 9 0", "lit 2 column 4 0", "log-restart",
     };
     ASSERT_GE(ui.Events.size(), expectedStart.size() + 2);
@@ -121,7 +121,7 @@ TEST_F(NewGameTest, TheScreenIsToldInOrder) {
 // Windows-1251 with CR LF.
 TEST_F(NewGameTest, LogFileOfAShortGameStart) {
     InitNewGame(game, true);
-    ShowMessageCode(game, 13);
+    ShowMessageCode(game, Msg::OceanMissByPlayer);
 
     const std::string log = LogBytes();
     const std::string marker = "] >> ";

@@ -49,7 +49,7 @@ class MapCommandsTest : public MapsTest {
     // A simple player's next move in whatever phase the battle waits in.
     void PlayerActs(int& next) {
         GameState& state = game.State;
-        if (state.GamePhase == kPhaseGiveUpShip) {
+        if (state.GamePhase == Phase::GiveUpShip) {
             for (int n = 4; n <= 17; ++n) {
                 bool whole = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
@@ -63,7 +63,7 @@ class MapCommandsTest : public MapsTest {
             }
         }
         const Square sq{next / kFieldSize, next % kFieldSize};
-        if (state.GamePhase == kPhasePlayerShot) ++next;
+        if (state.GamePhase == Phase::PlayerShot) ++next;
         ComputerFieldMouseMove(game, {}, sq);
         ComputerFieldMouseUp(game, MouseButton::Left, {}, sq);
     }
@@ -76,7 +76,7 @@ TEST_F(MapCommandsTest, AppliedMapStartsTheBattleInOrderWithItsLogLines) {
 
     EXPECT_EQ(game.State.PlayerField, game.Map.Data.MapField);
     EXPECT_EQ(game.State.PlayerObjects, game.Map.Data.MapObjects);
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(game.State.ScoredLevel, 3);
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
@@ -127,7 +127,7 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     const MapData placed = game.Map.Data;
     StartBattleFromMap(game, MapOrigin{});
     int next = 0;
-    for (int i = 0; i < 400 && game.State.GamePhase != kPhaseOver; ++i) {
+    for (int i = 0; i < 400 && game.State.GamePhase != Phase::Over; ++i) {
         PlayerActs(next);
         int damaged = 0;
         for (CellCode code : game.State.PlayerField.Cells)
@@ -142,7 +142,7 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     GenerateMap(game);  // the dialog's map changes meanwhile
     game.Settings.SeparationOption = 0;
     LoadMapAndStart(game);
-    ASSERT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
     MapData expected = placed;
     ApplySeparationToMap(expected, false);
     EXPECT_EQ(game.State.PlayerField, expected.MapField);
@@ -162,14 +162,14 @@ TEST_F(MapCommandsTest, EveryMapSavedDuringWholeGamesIsTheArrangementAsPlaced) {
         const MapData placed = game.Map.Data;
         StartBattleFromMap(game, MapOrigin{});
         int next = 0;
-        for (int i = 0; i < 600 && game.State.GamePhase != kPhaseOver; ++i) {
+        for (int i = 0; i < 600 && game.State.GamePhase != Phase::Over; ++i) {
             PlayerActs(next);
             const auto saved = DecodeMap(EncodeMap(PlayerMap(game.State)));
             ASSERT_TRUE(saved.has_value()) << "game " << g << " move " << i;
             ASSERT_EQ(*saved, placed) << "game " << g << " move " << i;
             ++saves;
         }
-        ASSERT_EQ(game.State.GamePhase, kPhaseOver) << "game " << g;
+        ASSERT_EQ(game.State.GamePhase, Phase::Over) << "game " << g;
     }
     EXPECT_GT(saves, 2000);
 }
@@ -201,7 +201,7 @@ TEST_F(MapCommandsTest, DefaultMapStartsEveryNewGameUntilRemoved) {
 
     ui.Clear();
     NewGame();
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_TRUE(game.Map.DefaultMarked);
     ASSERT_GE(ui.LogLines.size(), 3u);
     EXPECT_EQ(Text(ui.LogLines[2]), "Загружена карта, используемая по умолчанию.");
@@ -210,7 +210,7 @@ TEST_F(MapCommandsTest, DefaultMapStartsEveryNewGameUntilRemoved) {
     EXPECT_FALSE(game.Map.DefaultMarked);
     EXPECT_FALSE(std::filesystem::exists(DefaultMapPath(game)));
     NewGame();
-    EXPECT_EQ(game.State.GamePhase, kPhasePlacement);
+    EXPECT_EQ(game.State.GamePhase, Phase::Placement);
 }
 
 TEST_F(MapCommandsTest, DefaultMapOfTheWrongSizeLeavesThePlayerPlacing) {
@@ -221,7 +221,7 @@ TEST_F(MapCommandsTest, DefaultMapOfTheWrongSizeLeavesThePlayerPlacing) {
         std::filesystem::resize_file(DefaultMapPath(game), kMapFileSize + extra);
         ui.Clear();
         NewGame();
-        EXPECT_EQ(game.State.GamePhase, kPhasePlacement) << extra;
+        EXPECT_EQ(game.State.GamePhase, Phase::Placement) << extra;
         EXPECT_TRUE(ui.Infos.empty());
         EXPECT_FALSE(game.Map.DefaultMarked);
     }

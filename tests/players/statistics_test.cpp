@@ -30,7 +30,7 @@ void SetUpWonGame(Game& game) {
     s.ComputerRemaining = 0;
     s.PlayerRemaining = 12;
     s.ScoredLevel = 2;
-    s.GamePhase = kPhaseOver;
+    s.GamePhase = Phase::Over;
 }
 
 TEST(RecordGameResult, TheWorkedExampleAdds2470Points) {
@@ -156,7 +156,7 @@ TEST(RecordGameResult, TheEndOfABattleRecordsAndForgetsTheGame) {
     f.AddUsers({"Nemo"});
     f.game.Users.CurrentUser = 1;
     SetUpWonGame(f.game);
-    f.game.State.GamePhase = kPhasePlayerShot;
+    f.game.State.GamePhase = Phase::PlayerShot;
     RegisterGameId(f.game);
     FinishGame(f.game, Side::Player);
     EXPECT_EQ(f.game.Users.User(1).Games, 1);
@@ -183,7 +183,7 @@ TEST(RevealMode, AccessCodeAndObjectNumber) {
     };
     for (const auto& c : cases) {
         PlayersFixture f;
-        f.game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
+        f.game.State.GamePhase = static_cast<Phase>(c.phase);
         f.game.State.ComputerObjects.Part(21, 1) = SquareBytes{4, 5};
         f.game.State.ComputerField.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
         f.game.State.ComputerObjects.Part(22, 1) = SquareBytes{0, 0};

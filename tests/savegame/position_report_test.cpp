@@ -12,7 +12,7 @@ class PositionReportTest : public BattleTest {};
 
 TEST_F(PositionReportTest, PlacementListsThePlacedObjectsAndTheRestAsNotPlaced) {
     GameState& s = game.State;
-    s.GamePhase = kPhasePlacement;
+    s.GamePhase = Phase::Placement;
     s.PlaceKind = 3;
     s.PlaceObjectNo = 3;
     const std::vector<std::string> report = PositionReport(s, false);
@@ -78,7 +78,7 @@ TEST_F(PositionReportTest, TheLastEntryNamesThePhase) {
         {10, 4, "Игра завершена. Победа игрока."},
     };
     for (const Case& c : cases) {
-        game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
+        game.State.GamePhase = static_cast<Phase>(c.phase);
         game.State.PlayerRemaining = static_cast<std::uint8_t>(c.playerRemaining);
         game.State.ComputerRemaining = c.playerRemaining == 0 ? 3 : 0;
         EXPECT_EQ(PositionReport(game.State, false).back(), c.line) << c.phase;

@@ -47,8 +47,8 @@ TEST(SavedGameRecordTest, EveryFieldLandsAtItsOffset) {
     s.ComputerMoves = 201;
     s.PlayerRemaining = 5;
     s.ComputerRemaining = 6;
-    s.TurnSide = 2;
-    s.GamePhase = kPhaseRadarChoice;
+    s.TurnSide = Side::Computer;
+    s.GamePhase = Phase::RadarChoice;
     s.PlayerPointedArea = {3, 6};
     s.PlayerRadarArea = {9, 12};
     s.ComputerRadarArea = {0, 3};
@@ -113,10 +113,10 @@ TEST(SavedGameRecordTest, EveryFieldLandsAtItsOffset) {
 
 TEST(SavedGameRecordTest, ThePlayersShotIsSavedWithTheComputersFieldOpen) {
     SavedGame saved;
-    saved.State.GamePhase = kPhasePlayerShot;
+    saved.State.GamePhase = Phase::PlayerShot;
     saved.ComputerFieldAccepts = 0;
     EXPECT_EQ(SavedGameRecord(saved)[1431], 1);
-    saved.State.GamePhase = kPhaseGiveUpShip;
+    saved.State.GamePhase = Phase::GiveUpShip;
     EXPECT_EQ(SavedGameRecord(saved)[1431], 0);
 }
 
@@ -169,7 +169,7 @@ class HostileRecordTest : public ::testing::Test {
         InitNewGame(game, false);
         PlaceFleetAtRandom(game, Side::Player);
         EndOfPlacement(game);
-        ASSERT_EQ(game.State.GamePhase, kPhasePlayerShot);
+        ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
         sound = SavedGameRecord(SnapshotOf(game));
     }
 

@@ -62,7 +62,7 @@ class FieldViewsTest : public QObject {
         MainWindow& window = fixture.Open();
         Game& game = window.CurrentGame();
         game.Settings.SeparationOption = separation ? 1 : 0;
-        game.State.GamePhase = static_cast<std::uint8_t>(phase);
+        game.State.GamePhase = static_cast<Phase>(phase);
         game.State.ComputerField.Fill(separation ? kLand : kOcean);
         game.State.ComputerField.At(7, 7) = static_cast<CellCode>(code);
         if (killedNeighbour != 0) {

@@ -358,13 +358,13 @@ class MainWindowTest : public QObject {
         MainWindow& window = fixture.Open();
         Game& game = window.CurrentGame();
         window.RunHandler([&] {
-            game.State.GamePhase = kPhasePlayerShot;
+            game.State.GamePhase = Phase::PlayerShot;
             window.Action(Command::NewGame).trigger();
             window.close();
-            QCOMPARE(int(game.State.GamePhase), int(kPhasePlayerShot));
+            QCOMPARE(int(game.State.GamePhase), int(Phase::PlayerShot));
             QVERIFY(window.isVisible());
         });
-        QTRY_COMPARE(int(game.State.GamePhase), int(kPhasePlacement));
+        QTRY_COMPARE(int(game.State.GamePhase), int(Phase::Placement));
         QTRY_VERIFY(!window.isVisible());
     }
 
@@ -443,7 +443,7 @@ class MainWindowTest : public QObject {
             {{1, "p24"}, {2, "p26"}, {3, "p27"}, {4, "p28"}, {5, "p28"}, {10, "p1"}}};
         QStringList expected;
         for (const auto& [phase, page] : kPages) {
-            game.State.GamePhase = static_cast<std::uint8_t>(phase);
+            game.State.GamePhase = static_cast<Phase>(phase);
             window.Action(Command::Help).trigger();
             expected << QStringLiteral("mrvd_help.html ") + QString::fromUtf8(page);
         }

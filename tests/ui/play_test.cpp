@@ -33,13 +33,13 @@ class PlayTest : public QObject {
         SquareGrid& enemy = window.Field(Side::Computer);
 
         // Every square in turn, top to bottom and left to right, until the fleet stands.
-        for (int column = 0; column < kFieldSize && game.State.GamePhase == kPhasePlacement;
+        for (int column = 0; column < kFieldSize && game.State.GamePhase == Phase::Placement;
              ++column) {
-            for (int row = 0; row < kFieldSize && game.State.GamePhase == kPhasePlacement; ++row) {
+            for (int row = 0; row < kFieldSize && game.State.GamePhase == Phase::Placement; ++row) {
                 PointAndClick(own, column, row);
             }
         }
-        QCOMPARE(int(game.State.GamePhase), int(kPhasePlayerShot));
+        QCOMPARE(int(game.State.GamePhase), int(Phase::PlayerShot));
         QCOMPARE(int(game.State.PlaceObjectNo), kPlacedAllObject);
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c) {
@@ -54,14 +54,14 @@ class PlayTest : public QObject {
         QVERIFY(window.TurnMarker(Side::Computer).isVisibleTo(&window));
 
         // A few shots: each lands on the view, and the computer answers whenever it has the turn.
-        for (int shot = 0; shot < 6 && game.State.GamePhase == kPhasePlayerShot; ++shot) {
+        for (int shot = 0; shot < 6 && game.State.GamePhase == Phase::PlayerShot; ++shot) {
             const int column = (shot * 5) % kFieldSize;
             const int row = (shot * 7) % kFieldSize;
             const int before = game.State.PlayerMoves;
             PointAndClick(enemy, column, row);
             QCOMPARE(int(game.State.PlayerMoves), before + 1);
-            QVERIFY(enemy.Code(column, row) != kOcean || game.State.GamePhase != kPhasePlayerShot);
-            if (game.State.GamePhase == kPhasePlayerShot) QCOMPARE(int(game.State.TurnSide), 1);
+            QVERIFY(enemy.Code(column, row) != kOcean || game.State.GamePhase != Phase::PlayerShot);
+            if (game.State.GamePhase == Phase::PlayerShot) QCOMPARE(int(game.State.TurnSide), 1);
         }
         QVERIFY(game.State.ComputerMoves > 0 || game.State.PlayerMoves == 6);
         QVERIFY(
