@@ -68,7 +68,7 @@ Game& Position(int level, int shots, bool separation) {
     ResetGameState(game->State, separation);
     PlaceFleetAtRandom(*game, Side::Player);
     RecomputeOceanLand(*game, Side::Player);
-    game->State.GamePhase = kPhasePlayerShot;
+    game->State.GamePhase = Phase::PlayerShot;
     for (int i = 0; i < shots && game->State.PlayerRemaining > 1; ++i)
         Fire(*game, ChooseComputerTarget(*game));
     return *game;
