@@ -32,7 +32,7 @@ constexpr double kAreaShortPause = 0.5;
 // Untouched squares inside the rectangle around a ship: the fewer, the less the ship is worth
 // to the computer's remaining search.
 int FreeAround(const Game& game, int ship) {
-    const ObjectTable& objects = game.State.ComputerObjects;
+    const ObjectTable& objects = game.State.Computer().Objects;
     const SquareBytes first = objects.Part(ship, 1);
     const SquareBytes last = objects.Part(ship, ObjectSize(ship));
     const int left = std::min<int>(first.Column, last.Column) - 1;
@@ -42,7 +42,7 @@ int FreeAround(const Game& game, int ship) {
     int free = 0;
     for (int c = left; c <= right; ++c)
         for (int r = top; r <= bottom; ++r)
-            if (InField(c, r) && IsFreeCode(game.State.ComputerField.At(c, r))) ++free;
+            if (InField(c, r) && IsFreeCode(game.State.Computer().Field.At(c, r))) ++free;
     return free;
 }
 
@@ -74,7 +74,7 @@ int OpenCount(const Game& game, Square corner) {
     int open = 0;
     for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
         for (int r = corner.Row; r < corner.Row + kBlockSize; ++r) {
-            const CellCode code = game.State.PlayerField.At(c, r);
+            const CellCode code = game.State.Player().Field.At(c, r);
             if (code == kOcean || IsWholeCode(code)) ++open;
         }
     return open;
@@ -125,7 +125,7 @@ void ShowChosenBlock(Game& game, Square corner, Msg message) {
     for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
         for (int r = corner.Row; r < corner.Row + kBlockSize; ++r)
             PaintSquare(game, Side::Player, c, r,
-                        HighlightCode(game.State.PlayerField.At(c, r), false));
+                        HighlightCode(game.State.Player().Field.At(c, r), false));
     ShowMessageCode(game, message);
     game.Ui().PlayWave(Wave::AreaChosen);
     PauseWaitAtLeast(game, kAreaShortPause);
@@ -141,17 +141,17 @@ void ComputerGivesUpShip(Game& game) {
     const int ship = ShipToGiveUp(game);
     if (ship == 0) return;  // only called while the computer has an intact ship
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.ComputerObjects.Part(ship, p).ToSquare();
+        const Square sq = state.Computer().Objects.Part(ship, p).ToSquare();
         PaintSquare(game, Side::Computer, sq.Column, sq.Row, kLitWhole);
-        state.ComputerField.At(sq) = kWounded;
+        state.Computer().Field.At(sq) = kWounded;
     }
     ShowMessageCode(game, Msg::ComputerChoseShip);
     game.Ui().PlayWave(Wave::GiveUp);
     PauseWaitAtLeast(game, kGiveUpShortPause);
     LogEvent(game, std::string("Компьютер сдал свое судно \"") + ObjectKind(ship).Name + "\" " +
-                       ObjectSquareList(state.ComputerObjects, ship) + ".");
+                       ObjectSquareList(state.Computer().Objects, ship) + ".");
     SettleField(game, Side::Computer);
-    if (state.ComputerRemaining == 0) StopBattle(game, Side::Player);
+    if (state.Computer().Remaining == 0) StopBattle(game, Side::Player);
 }
 
 void ComputerPicksRadarArea(Game& game) {
@@ -163,12 +163,12 @@ void ComputerPicksRadarArea(Game& game) {
             [](int open, int best) { return open < best; });
         if (promising) corner = *promising;
     }
-    game.State.ComputerRadarArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
-                                               static_cast<std::uint8_t>(corner.Row)};
+    game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
+                                                  static_cast<std::uint8_t>(corner.Row)};
     ShowChosenBlock(game, corner, Msg::ComputerChoseRadarBlock);
     // The answer is the computer's secret: it only steers its next shots.
     if (RadarCount(game, Side::Player).first == 0) {
-        game.State.ComputerRadarShown = 1;
+        game.State.Computer().RadarShown = 1;
         DotsPass(game, Side::Player);
         RedrawField(game, Side::Player, false);
     }

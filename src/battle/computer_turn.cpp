@@ -53,7 +53,7 @@ void ComputerWinsWith(Game& game, Msg message) {
 // Otherwise the effect is announced. Returns false when the game ended.
 bool AnnounceEffect(Game& game, Msg killedMessage, Msg effectMessage) {
     SettleField(game, Side::Player, false);
-    if (game.State.PlayerRemaining == 0) {
+    if (game.State.Player().Remaining == 0) {
         ComputerWinsWith(game, killedMessage);
         return false;
     }
@@ -136,7 +136,7 @@ bool RadarEffect(Game& game, ShotReport& report) {
                         Msg::RadarDestroyedByComputerChoosesBlock))
         return false;
     ComputerPicksRadarArea(game);
-    LogChosenBlock(game, game.State.ComputerRadarArea.ToSquare());
+    LogChosenBlock(game, game.State.Computer().RadarArea.ToSquare());
     report.Message = Msg::ComputerRadarAnswered;
     return true;
 }
@@ -166,7 +166,7 @@ bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
     if (!goOn) return false;
 
     SettleShot(game, Side::Computer, kComputerRules, report);
-    if (game.State.PlayerRemaining == 0) {
+    if (game.State.Player().Remaining == 0) {
         ComputerWinsWith(game, report.Message == kComputerRules.BomberEffect
                                    ? Msg::BomberDestroyedByComputer
                                    : report.Message);
@@ -190,17 +190,18 @@ void ComputerTurn(Game& game) {
         state.TurnSide = Side::Player;
 
         const Square target = ChooseComputerTarget(game);
-        state.ComputerLastShot = SquareInts{target.Column, target.Row};
+        state.Computer().LastShot = SquareInts{target.Column, target.Row};
         ShowBlockNumber(game, Side::Player, target);
         MoveHover(game, Side::Player, target);
 
-        const ShotRule* rule = InField(target) ? FindRule(state.PlayerField.At(target)) : nullptr;
+        const ShotRule* rule =
+            InField(target) ? FindRule(state.Player().Field.At(target)) : nullptr;
         if (rule != nullptr && !ComputerShot(game, target, *rule)) {
             // A finished game may be saved like any other position.
             state.GameSavable = 1;
             return;
         }
-        state.PlayerExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Player));
+        state.Player().ExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Player));
         state.GameSavable = 1;
     }
 }

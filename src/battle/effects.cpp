@@ -30,11 +30,11 @@ double LongPause(const Game& game) {
 }
 
 Square PartSquare(const Game& game, Side side, int objectNo, int partNo) {
-    return game.State.ObjectsOf(side).Part(objectNo, partNo).ToSquare();
+    return game.State.Of(side).Objects.Part(objectNo, partNo).ToSquare();
 }
 
 bool KilledByShot(const Game& game, int column, int row, Side side, int objectNo) {
-    return game.State.ObjectsOf(side).HasSquare(objectNo, column, row) &&
+    return game.State.Of(side).Objects.HasSquare(objectNo, column, row) &&
            ObjectAllHold(game, side, objectNo, kWounded);
 }
 
@@ -58,7 +58,7 @@ void CloseList(std::string& list) {
 }  // namespace
 
 int CrossWholeParts(const Game& game, Side side) {
-    const Field& field = game.State.FieldOf(side);
+    const Field& field = game.State.Of(side).Field;
     int whole = 0;
     for (int p = 1; p <= ObjectSize(kCrossObject); ++p) {
         const Square sq = PartSquare(game, side, kCrossObject, p);
@@ -68,11 +68,11 @@ int CrossWholeParts(const Game& game, Side side) {
 }
 
 bool IsCrossSquare(const Game& game, Side side, int column, int row) {
-    return game.State.ObjectsOf(side).HasSquare(kCrossObject, column, row);
+    return game.State.Of(side).Objects.HasSquare(kCrossObject, column, row);
 }
 
 void CheckCrossCentre(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     const Square centre = PartSquare(game, side, kCrossObject, kCrossCentrePart);
     if (!InField(centre) || field.At(centre) != kWounded) return;
     // A hit on the centre brings the whole cross down at once.
@@ -80,7 +80,7 @@ void CheckCrossCentre(Game& game, Side side) {
         const Square sq = PartSquare(game, side, kCrossObject, p);
         if (InField(sq)) field.At(sq) = kWounded;
     }
-    game.State.CrossAliveOf(side) = 0;
+    game.State.Of(side).CrossAlive = 0;
 }
 
 bool HasShipToGiveUp(const Game& game, Side side) {
@@ -104,8 +104,8 @@ bool CarrierKilledByShot(const Game& game, int column, int row, Side side) {
 
 int CountNewlyDestroyed(Game& game, Side side) {
     GameState& state = game.State;
-    const ObjectTable& objects = state.ObjectsOf(side);
-    Field field = state.FieldOf(side);
+    const ObjectTable& objects = state.Of(side).Objects;
+    Field field = state.Of(side).Field;
     game.Battle.LastDestroyedSquares = kNoneText;
     std::string list;
     int count = 0;
@@ -114,14 +114,14 @@ int CountNewlyDestroyed(Game& game, Side side) {
         ++count;
         list +=
             std::string(" \"") + ObjectKind(n).Name + "\" " + ObjectSquareList(objects, n) + ",";
-        if (n == kCrossObject) state.CrossAliveOf(side) = 0;
+        if (n == kCrossObject) state.Of(side).CrossAlive = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
             CellCode& code = field.At(objects.Part(n, p).ToSquare());
             code = KilledOf(code);
         }
         game.Battle.LastDestroyedSquares = "(" + JoinedSquares(objects, n) + ").";
     }
-    state.FieldOf(side) = field;
+    state.Of(side).Field = field;
     if (count > 0) game.Ui().PlayWave(Wave::Destroyed);
 
     if (game.Battle.ListDestroyedInArea) {
@@ -136,10 +136,10 @@ int CountNewlyDestroyed(Game& game, Side side) {
 }
 
 std::pair<int, int> RadarCount(const Game& game, Side side) {
-    const SquareBytes area = game.State.RadarAreaOn(side);
+    const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
     if (!area.IsSet()) return {0, 0};
-    const Field& field = game.State.FieldOf(side);
-    const ObjectTable& objects = game.State.ObjectsOf(side);
+    const Field& field = game.State.Of(side).Field;
+    const ObjectTable& objects = game.State.Of(side).Objects;
     int parts = 0;
     int holders = 0;
     for (int n = 1; n <= kObjectCount; ++n) {
@@ -158,14 +158,14 @@ std::pair<int, int> RadarCount(const Game& game, Side side) {
 }
 
 void RadarRecheck(Game& game, Side side) {
-    if (!game.State.RadarAreaOn(side).IsSet()) return;
+    if (!game.State.Of(Opponent(side)).RadarArea.IsSet()) return;
     // An area with no whole part left is known to be empty and gets dotted over.
-    if (RadarCount(game, side).first == 0) game.State.RadarShownOn(side) = 1;
+    if (RadarCount(game, side).first == 0) game.State.Of(Opponent(side)).RadarShown = 1;
 }
 
 void StrikeArea(Game& game, Side side, int column, int row) {
-    const ObjectTable& objects = game.State.ObjectsOf(side);
-    Field field = game.State.FieldOf(side);
+    const ObjectTable& objects = game.State.Of(side).Objects;
+    Field field = game.State.Of(side).Field;
     for (int c = column; c <= column + 2; ++c) {
         for (int r = row; r <= row + 2; ++r) {
             if (!InField(c, r)) continue;
@@ -207,13 +207,13 @@ void StrikeArea(Game& game, Side side, int column, int row) {
             }
         }
     }
-    game.State.FieldOf(side) = field;
+    game.State.Of(side).Field = field;
 }
 
 void PlaneCrash(Game& game, Side side, int column, int row) {
-    const ObjectTable& objects = game.State.ObjectsOf(side);
+    const ObjectTable& objects = game.State.Of(side).Objects;
     const bool separation = game.Settings.SeparationOption != 0;
-    Field field = game.State.FieldOf(side);
+    Field field = game.State.Of(side).Field;
     std::string& misses = game.Battle.CrashMisses;
     std::string& wounds = game.Battle.CrashWounds;
     misses = "(";
@@ -242,13 +242,13 @@ void PlaneCrash(Game& game, Side side, int column, int row) {
     }
     CloseList(misses);
     CloseList(wounds);
-    game.State.FieldOf(side) = field;
+    game.State.Of(side).Field = field;
 }
 
 void FlashSquare(Game& game, int column, int row, Side side) {
     if (!InField(column, row)) return;
     game.Ui().PlayWave(Wave::Flash);
-    const CellCode code = game.State.FieldOf(side).At(column, row);
+    const CellCode code = game.State.Of(side).Field.At(column, row);
     const CellCode lit = code == kWounded ? kLitWhole : CellCode(code + 1);
     const double pause = ShortPause(game);
     for (int blink = 1; blink <= kBlinks; ++blink) {
@@ -308,7 +308,7 @@ int SalvoShots(const Game& game, Side side) {
 }
 
 std::string DestroyMinesOf(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     std::string list = "(";
     for (int n = kFirstMineObject; n <= kLastMineObject; ++n) {
         const Square sq = PartSquare(game, side, n, 1);

@@ -90,15 +90,15 @@ void DrawPreview(Game& game, Square anchor) {
 // square; 0 when there is none (a wounded ship can no longer be given up).
 int IntactShipAt(const Game& game, Square square) {
     if (!InField(square)) return 0;
-    const int ship = game.State.PlayerObjects.ObjectAt(square.Column, square.Row, kFirstShipObject,
-                                                       kLastShipObject);
+    const int ship = game.State.Player().Objects.ObjectAt(square.Column, square.Row,
+                                                          kFirstShipObject, kLastShipObject);
     if (ship == 0 || !ObjectAllHold(game, Side::Player, ship, kWhole)) return 0;
     return ship;
 }
 
 void DrawShip(Game& game, int ship, bool lit) {
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = game.State.PlayerObjects.Part(ship, p).ToSquare();
+        const Square sq = game.State.Player().Objects.Part(ship, p).ToSquare();
         if (lit)
             PaintSquare(game, Side::Player, sq.Column, sq.Row, kLitWhole);
         else
@@ -162,14 +162,15 @@ bool Place(Game& game) {
 
     game.Ui().PlayWave(Wave::Place);
     state.PlacePartNo = 1;
-    PutProject(state, anchor.Column, anchor.Row, state.PlayerField, state.PlayerObjects, objectNo);
+    PutProject(state, anchor.Column, anchor.Row, state.Player().Field, state.Player().Objects,
+               objectNo);
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = state.PlayerObjects.Part(objectNo, p).ToSquare();
+        const Square sq = state.Player().Objects.Part(objectNo, p).ToSquare();
         DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
     }
     state.PlacementFits = 0;
     LogEvent(game, "Игрок установил " + ObjectLogName(objectNo) + " " +
-                       ObjectSquareList(state.PlayerObjects, objectNo) + ".");
+                       ObjectSquareList(state.Player().Objects, objectNo) + ".");
 
     AdvancePlacement(state);
     if (game.Settings.SeparationOption) {
@@ -182,7 +183,7 @@ bool Place(Game& game) {
     if (state.PlaceKind <= kKindCount) ShowMessageCode(game, PlacementPrompt(state.PlaceKind));
 
     // Some arrangements leave no room for the next object: the fleet has to be placed again.
-    const bool room = ProjectFitsAnywhere(state, state.PlayerField);
+    const bool room = ProjectFitsAnywhere(state, state.Player().Field);
     // The search above leaves its own answer behind; the next object is placed only where the
     // mouse shows that it fits.
     state.PlacementFits = 0;
@@ -206,12 +207,12 @@ void GiveUpShip(Game& game) {
     }
     game.Ui().PlayWave(Wave::GiveUp);
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.PlayerObjects.Part(ship, p).ToSquare();
-        PaintSquare(game, Side::Player, sq.Column, sq.Row, state.PlayerField.At(sq));
-        state.PlayerField.At(sq) = kWounded;
+        const Square sq = state.Player().Objects.Part(ship, p).ToSquare();
+        PaintSquare(game, Side::Player, sq.Column, sq.Row, state.Player().Field.At(sq));
+        state.Player().Field.At(sq) = kWounded;
     }
     LogEvent(game, std::string("Игрок сдал свое судно \"") + ObjectKind(ship).Name + "\" " +
-                       ObjectSquareList(state.PlayerObjects, ship) + ".");
+                       ObjectSquareList(state.Player().Objects, ship) + ".");
 
     game.SetFieldEnabled(Side::Player, false);
     Lose(game, Side::Player, CountNewlyDestroyed(game, Side::Player));
@@ -222,7 +223,7 @@ void GiveUpShip(Game& game) {
 
     ShowMessageCode(game, Msg::ShipGivenUpByPlayer);
     PauseWait(game);
-    if (state.PlayerRemaining == 0) {
+    if (state.Player().Remaining == 0) {
         FinishGame(game, Side::Computer);
     } else {
         state.GamePhase = Phase::PlayerShot;
@@ -252,7 +253,7 @@ void PlayerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         state.PlacementFits = 1;
         if (changed) ErasePreview(game, last);
         const bool fits =
-            InField(square) && ProjectFits(state, square.Column, square.Row, state.PlayerField);
+            InField(square) && ProjectFits(state, square.Column, square.Row, state.Player().Field);
         state.PlacementFits = fits ? 1 : 0;
         if (fits && (changed || returning)) DrawPreview(game, square);
     } else if (state.GamePhase == Phase::GiveUpShip && (changed || returning)) {

@@ -128,9 +128,9 @@ void MineEffect(Game& game, ShotReport& report) {
 bool ConcludeShot(Game& game, ShotReport& report) {
     GameState& state = game.State;
     SettleShot(game, Side::Player, kPlayerRules, report);
-    if (state.ComputerRemaining > 0) {
+    if (state.Computer().Remaining > 0) {
         ReportShot(game, kPlayerRules, report);
-        state.ComputerExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
+        state.Computer().ExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
         if (state.GamePhase == Phase::RadarChoice || state.GamePhase == Phase::StrikeChoice) {
             game.SetFieldEnabled(Side::Computer, true);
             return false;
@@ -158,8 +158,8 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
         return true;
     }
     const Square square = *pointed;
-    state.PlayerLastShot = SquareInts{square.Column, square.Row};
-    const ShotRule* rule = FindRule(state.ComputerField.At(square));
+    state.Player().LastShot = SquareInts{square.Column, square.Row};
+    const ShotRule* rule = FindRule(state.Computer().Field.At(square));
     if (rule == nullptr) {
         // A square that has been shot already: the player simply shoots again.
         state.TurnSide = Side::Player;
@@ -196,10 +196,10 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
 void RadarChoice(Game& game, Square clicked) {
     GameState& state = game.State;
     ChosenArea(game, clicked);
-    state.PlayerRadarArea = state.PlayerPointedArea;
+    state.Player().RadarArea = state.PlayerPointedArea;
     const auto [parts, objects] = RadarCount(game, Side::Computer);
     if (parts == 0) {
-        state.PlayerRadarShown = 1;
+        state.Player().RadarShown = 1;
         DotsPass(game, Side::Computer);
         RedrawField(game, Side::Computer, false);
     }
@@ -230,7 +230,7 @@ bool StrikeChoice(Game& game, Square clicked) {
     SettleField(game, Side::Computer);
     ShowMessageCode(game, Msg::BlockStruckByPlayer);
     PauseWait(game);
-    if (state.ComputerRemaining == 0) {
+    if (state.Computer().Remaining == 0) {
         FinishGame(game, Side::Player);
         return false;
     }
@@ -295,7 +295,7 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
             for (int c = corner.Column; c <= corner.Column + 2; ++c)
                 for (int r = corner.Row; r <= corner.Row + 2; ++r)
                     PaintSquare(game, Side::Computer, c, r,
-                                HighlightCode(state.ComputerField.At(c, r), true));
+                                HighlightCode(state.Computer().Field.At(c, r), true));
         SetPointedArea(game, corner);
     }
     state.LastPointedSquare = SquareInts{square.Column, square.Row};

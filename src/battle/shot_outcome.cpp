@@ -13,14 +13,6 @@ namespace {
 
 constexpr size_t kCrashListLength = 50;
 
-std::uint8_t& MovesOf(GameState& state, Side side) {
-    return side == Side::Player ? state.PlayerMoves : state.ComputerMoves;
-}
-
-std::uint8_t& ExtraShotsOf(GameState& state, Side side) {
-    return side == Side::Player ? state.PlayerExtraShots : state.ComputerExtraShots;
-}
-
 const ShotRule& PartRule(const ShooterRules& sideRules) {
     return *FindShotRule(sideRules.Rules, kWhole);
 }
@@ -31,23 +23,23 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule,
                const ShooterRules& sideRules, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
-    std::uint8_t& moves = MovesOf(state, shooter);
+    std::uint8_t& moves = state.Of(shooter).Moves;
     moves = static_cast<std::uint8_t>(moves + 1);
     RefreshFieldInfo(game);
     LogEvent(game, std::string(sideRules.MoveRecord) + SquareName(square) + " [" +
                        BlockText(square.Column, square.Row) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
-    std::uint8_t& extraShots = ExtraShotsOf(state, shooter);
+    std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
     if (extraShots > 1) {
         extraShots = static_cast<std::uint8_t>(extraShots - 1);
         state.TurnSide = shooter;
     }
-    if (IsWholeCode(rule.Code) && extraShots == 0 && ExtraShotsOf(state, target) == 0)
+    if (IsWholeCode(rule.Code) && extraShots == 0 && state.Of(target).ExtraShots == 0)
         state.TurnSide = shooter;
 
     const bool effects = EffectsAllowed(game, shooter);
     report.Message = rule.Message;
-    CellCode& cell = state.FieldOf(target).At(square);
+    CellCode& cell = state.Of(target).Field.At(square);
     if (rule.FlashFirst) {
         game.Ui().PlayWave(rule.Sound);
         FlashSquare(game, square.Column, square.Row, target);
@@ -71,10 +63,10 @@ void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects,
     game.Ui().PlayWave(Wave::CrossHit);
     FlashSquare(game, square.Column, square.Row, target);
     CheckCrossCentre(game, target);
-    if (state.CrossAliveOf(target) == 1) {
+    if (state.Of(target).CrossAlive == 1) {
         // A wounded cross hands the turn to its owner, unless a salvo is still running.
         report.Message = effects ? sideRules.CrossWounded : sideRules.CrossWoundedInSalvo;
-        if (ExtraShotsOf(state, shooter) == 0) state.TurnSide = target;
+        if (state.Of(shooter).ExtraShots == 0) state.TurnSide = target;
     } else {
         report.Message = sideRules.CrossKilled;
         state.TurnSide = shooter;
@@ -92,7 +84,7 @@ bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotRep
     SettleField(game, target);
     ShowMessageCode(game, sideRules.CarrierKilled);
     PauseWait(game);
-    if (state.RemainingOf(target) == 0) {
+    if (state.Of(target).Remaining == 0) {
         FinishGame(game, shooter);
         return false;
     }
@@ -107,7 +99,7 @@ bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotRep
 
     SettleField(game, shooter);
     report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
-    if (state.RemainingOf(shooter) == 0) {
+    if (state.Of(shooter).Remaining == 0) {
         ShowMessageCode(game, sideRules.PlaneCrashed);
         PauseWait(game);
         FinishGame(game, target);

@@ -220,7 +220,7 @@ void CommandSession::New(const Words&) {
 }
 
 void CommandSession::Field(const Words& args) {
-    if (const auto side = ParseSide(args[0])) WriteField(*out_, game_.State.FieldOf(*side));
+    if (const auto side = ParseSide(args[0])) WriteField(*out_, game_.State.Of(*side).Field);
 }
 
 void CommandSession::View(const Words& args) {
@@ -232,7 +232,7 @@ void CommandSession::State(const Words&) {
 }
 
 void CommandSession::Objects(const Words& args) {
-    if (const auto side = ParseSide(args[0])) WriteObjects(*out_, game_.State.ObjectsOf(*side));
+    if (const auto side = ParseSide(args[0])) WriteObjects(*out_, game_.State.Of(*side).Objects);
 }
 
 // The labels as the window shows them whenever it repaints.
@@ -251,7 +251,7 @@ void CommandSession::PlaceComputer(const Words&) {
     // placement, half done perhaps, goes on afterwards where it stood.
     GameState& state = game_.State;
     const GameState before = state;
-    state.ComputerField.Fill(game_.Settings.SeparationOption != 0 ? kLand : kOcean);
+    state.Computer().Field.Fill(game_.Settings.SeparationOption != 0 ? kLand : kOcean);
     PlaceComputerFleet(game_);
     state.ProjectGrid = before.ProjectGrid;
     state.PlaceKind = before.PlaceKind;

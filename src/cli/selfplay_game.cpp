@@ -71,7 +71,7 @@ class SelfPlayGame final : public Frontend {
             result.Failure = broken.what();
         }
         result.Microseconds = std::max(0.0, MicrosecondsSince(start) - checkMicroseconds_);
-        result.ComputerWon = game_.State.PlayerRemaining == 0;
+        result.ComputerWon = game_.State.Player().Remaining == 0;
         result.PlayerShots = shots_.Player;
         result.ComputerShots = shots_.Computer;
         result.SlowestTargetMicroseconds = slowestTarget_;
@@ -182,7 +182,7 @@ class SelfPlayGame final : public Frontend {
     // A uniform choice among the squares still worth a shot: untouched ones, whatever they
     // hide (the player cannot tell a hidden ship from open water).
     void Shoot() {
-        const Field& field = game_.State.ComputerField;
+        const Field& field = game_.State.Computer().Field;
         candidates_.clear();
         for (int column = 0; column < kFieldSize; ++column)
             for (int row = 0; row < kFieldSize; ++row)
@@ -202,9 +202,10 @@ class SelfPlayGame final : public Frontend {
         for (int n = kFirstShipObject; n <= kLastShipObject; ++n) {
             bool intact = true;
             for (int p = 1; p <= ObjectSize(n) && intact; ++p)
-                intact = state.PlayerField.At(state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                intact =
+                    state.Player().Field.At(state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
             if (!intact) continue;
-            const Square square = state.PlayerObjects.Part(n, 1).ToSquare();
+            const Square square = state.Player().Objects.Part(n, 1).ToSquare();
             action_ = "игрок сдаёт судно " + std::to_string(n);
             lastActionWasShot_ = false;
             Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
@@ -233,7 +234,7 @@ class SelfPlayGame final : public Frontend {
         FinishComputerPass();
         if (++computerPasses_ > kMaxComputerPasses) Fail("ход компьютера не кончается");
         passOpen_ = true;
-        passStartField_ = game_.State.PlayerField;
+        passStartField_ = game_.State.Player().Field;
         double microseconds = TimeTargetChoice(predictedTarget_);
         // A new slowest time is taken again on fresh copies, so that a moment the machine
         // spent elsewhere is not charged to the choice.
@@ -258,13 +259,13 @@ class SelfPlayGame final : public Frontend {
     // Whether the open pass has fired: its target held an untouched code when it began.
     bool PassFired() const {
         if (!passOpen_) return false;
-        const Square target = game_.State.ComputerLastShot.ToSquare();
+        const Square target = game_.State.Computer().LastShot.ToSquare();
         return InField(target) && IsUntouched(passStartField_.At(target));
     }
 
     void FinishComputerPass() {
         if (!passOpen_) return;
-        const Square chosen = game_.State.ComputerLastShot.ToSquare();
+        const Square chosen = game_.State.Computer().LastShot.ToSquare();
         if (!(chosen == predictedTarget_))
             Fail("цель компьютера " + SquareName(chosen) + " не та, что выбрана на копии игры (" +
                  SquareName(predictedTarget_) + ")");
@@ -307,7 +308,7 @@ class SelfPlayGame final : public Frontend {
     void CheckGameOver() {
         action_ = "конец игры после: " + action_;
         const GameState& state = game_.State;
-        Expect((state.PlayerRemaining == 0) != (state.ComputerRemaining == 0),
+        Expect((state.Player().Remaining == 0) != (state.Computer().Remaining == 0),
                "игра окончена, но побеждённой стороны нет");
         Expect(!Enabled(Side::Player) && !Enabled(Side::Computer),
                "поле принимает ходы после конца игры");

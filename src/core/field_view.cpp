@@ -25,14 +25,14 @@ void Draw(Game& game, Side side, int column, int row, CellCode image) {
 
 CellCode DisplayCode(const Game& game, Side side, int column, int row) {
     const GameState& state = game.State;
-    const CellCode code = state.FieldOf(side).At(column, row);
+    const CellCode code = state.Of(side).Field.At(column, row);
     if (side == Side::Player || state.GamePhase == Phase::Over) return code;
     if (code != kOcean && !IsWholeCode(code)) return code;
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
-    if (NextToKilledPart(state.ComputerField, column, row)) return kOcean;
-    const SquareBytes area = state.PlayerRadarArea;
-    if (state.PlayerRadarShown == 1 && area.IsSet() && column >= area.Column &&
+    if (NextToKilledPart(state.Computer().Field, column, row)) return kOcean;
+    const SquareBytes area = state.Player().RadarArea;
+    if (state.Player().RadarShown == 1 && area.IsSet() && column >= area.Column &&
         column <= area.Column + 2 && row >= area.Row && row <= area.Row + 2)
         return kOcean;
     return kLand;
@@ -44,8 +44,8 @@ void DrawFieldSquare(Game& game, Side side, int column, int row) {
 }
 
 void RedrawField(Game& game, Side side, bool force) {
-    const Field& field = game.State.FieldOf(side);
-    Field& shown = game.State.ShownOf(side);
+    const Field& field = game.State.Of(side).Field;
+    Field& shown = game.State.Of(side).FieldShown;
     auto& drawn = game.View.DrawnImage[Index(side)];
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r) {
@@ -112,16 +112,16 @@ void LeaveFields(Game& game) {
                 DrawFieldSquare(game, Side::Player, c, r);
     }
     if (state.GamePhase == Phase::GiveUpShip && playerHovered) {
-        const int ship = state.PlayerObjects.ObjectAt(pointed.Column, pointed.Row, kFirstShipObject,
-                                                      kLastShipObject);
+        const int ship = state.Player().Objects.ObjectAt(pointed.Column, pointed.Row,
+                                                         kFirstShipObject, kLastShipObject);
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.PlayerObjects.Part(ship, p);
+            const SquareBytes sq = state.Player().Objects.Part(ship, p);
             intact =
-                InField(sq.Column, sq.Row) && state.PlayerField.At(sq.Column, sq.Row) == kWhole;
+                InField(sq.Column, sq.Row) && state.Player().Field.At(sq.Column, sq.Row) == kWhole;
         }
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.PlayerObjects.Part(ship, p);
+            const SquareBytes sq = state.Player().Objects.Part(ship, p);
             DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
         }
     }

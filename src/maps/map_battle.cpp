@@ -58,8 +58,8 @@ std::vector<std::string> FleetListing(const ObjectTable& objects) {
 
 void StartBattleFromMap(Game& game, const MapOrigin& origin) {
     GameState& state = game.State;
-    state.PlayerField = game.Map.Data.MapField;
-    state.PlayerObjects = game.Map.Data.MapObjects;
+    state.Player().Field = game.Map.Data.MapField;
+    state.Player().Objects = game.Map.Data.MapObjects;
     RedrawField(game, Side::Player, true);
 
     game.Ui().ResetSoundEffects();
@@ -67,7 +67,7 @@ void StartBattleFromMap(Game& game, const MapOrigin& origin) {
 
     LogReason(game, origin);
     LogLine(game, map_texts::kPlayerFieldTitle);
-    for (const std::string& line : FleetListing(state.PlayerObjects)) LogLine(game, line);
+    for (const std::string& line : FleetListing(state.Player().Objects)) LogLine(game, line);
 
     ShowMessageCode(game, Msg::ComputerPlacing);
     game.SetFieldEnabled(Side::Player, false);

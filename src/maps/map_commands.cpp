@@ -95,8 +95,8 @@ bool IsDefaultMapName(const std::filesystem::path& path) {
 MapData PlayerMap(const GameState& state) {
     MapData map;
     for (std::size_t i = 0; i < map.MapField.Cells.size(); ++i)
-        map.MapField.Cells[i] = IntactCode(state.PlayerField.Cells[i]);
-    map.MapObjects = state.PlayerObjects;
+        map.MapField.Cells[i] = IntactCode(state.Player().Field.Cells[i]);
+    map.MapObjects = state.Player().Objects;
     return map;
 }
 

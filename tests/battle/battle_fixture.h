@@ -96,14 +96,14 @@ class BattleTest : public ::testing::Test {
         game.State.PlaceObjectNo = kPlacedAllObject;
     }
 
-    Field& FieldOf(Side side) { return game.State.FieldOf(side); }
+    Field& FieldOf(Side side) { return game.State.Of(side).Field; }
     CellCode At(Side side, int column, int row) { return FieldOf(side).At(column, row); }
 
     // Puts object n of a side on the given squares with its whole code.
     void Put(Side side, int objectNo, const std::vector<Square>& squares) {
         const CellCode code = KindWholeCode(ObjectKind(objectNo).Kind);
         for (size_t p = 0; p < squares.size(); ++p) {
-            game.State.ObjectsOf(side).Part(objectNo, static_cast<int>(p) + 1) =
+            game.State.Of(side).Objects.Part(objectNo, static_cast<int>(p) + 1) =
                 SquareBytes{static_cast<std::uint8_t>(squares[p].Column),
                             static_cast<std::uint8_t>(squares[p].Row)};
             FieldOf(side).At(squares[p]) = code;
@@ -119,15 +119,16 @@ class BattleTest : public ::testing::Test {
     void Wreck(Side side, int objectNo) {
         const CellCode whole = KindWholeCode(ObjectKind(objectNo).Kind);
         Mark(side, objectNo, KilledOf(WoundedOf(whole)));
-        game.State.RemainingOf(side) = static_cast<std::uint8_t>(game.State.RemainingOf(side) - 1);
-        if (objectNo == kCrossObject) game.State.CrossAliveOf(side) = 0;
+        game.State.Of(side).Remaining =
+            static_cast<std::uint8_t>(game.State.Of(side).Remaining - 1);
+        if (objectNo == kCrossObject) game.State.Of(side).CrossAlive = 0;
     }
 
     // Every object of a side destroyed except those listed, and every other square a miss: the
     // side's field holds no square left to fire at but the survivors' parts.
     void LeaveOnly(Side side, const std::vector<int>& survivors) {
         FieldOf(side).Fill(kMissOcean);
-        game.State.RemainingOf(side) = kObjectCount;
+        game.State.Of(side).Remaining = kObjectCount;
         for (int n = 1; n <= kObjectCount; ++n) {
             if (std::find(survivors.begin(), survivors.end(), n) != survivors.end())
                 Mark(side, n, KindWholeCode(ObjectKind(n).Kind));

@@ -22,7 +22,7 @@ class ComputerTurnTest : public BattleTest {
     // squares a test opens); the player is not about to lose unless a test says so.
     void PlayerKeeps(const std::vector<int>& survivors, int remaining = 5) {
         LeaveOnly(Side::Player, survivors);
-        game.State.PlayerRemaining = static_cast<std::uint8_t>(remaining);
+        game.State.Player().Remaining = static_cast<std::uint8_t>(remaining);
     }
     void WoundAllBut(Side side, int objectNo, Square last) {
         for (const Square& sq : FleetSquares(objectNo))
@@ -31,7 +31,7 @@ class ComputerTurnTest : public BattleTest {
     // The computer's own cross wounded on an arm: a salvo whose hits have no effects.
     void ComputerInSalvo() {
         FieldOf(Side::Computer).At(0, 1) = kWounded;
-        game.State.ComputerExtraShots = 3;
+        game.State.Computer().ExtraShots = 3;
     }
     void RunTurn() {
         game.State.TurnSide = Side::Computer;
@@ -85,7 +85,7 @@ TEST_F(ComputerTurnTest, OutcomeOfTheComputersShotByTheCodeOfTheSquare) {
         EXPECT_EQ(At(Side::Player, c.target.Column, c.target.Row), c.after);
         EXPECT_EQ(ui.Waves.front(), c.wave);
         EXPECT_EQ(Reports(), c.reports);
-        EXPECT_EQ(game.State.ComputerMoves, 1);
+        EXPECT_EQ(game.State.Computer().Moves, 1);
         EXPECT_TRUE(LoggedWithStamp("Ход компьютера: " + SquareName(c.target) + " [" +
                                     BlockText(c.target.Column, c.target.Row) + "]."));
         EXPECT_EQ(game.State.TurnSide, Side::Player);
@@ -99,15 +99,15 @@ TEST_F(ComputerTurnTest, AHitLetsTheComputerFireAgain) {
     RunTurn();
     EXPECT_EQ(Reports(),
               (std::vector<Msg>{Msg::ShipWoundedByComputer, Msg::ShipDestroyedByComputer}));
-    EXPECT_EQ(game.State.ComputerMoves, 2);
-    EXPECT_EQ(game.State.PlayerRemaining, 4);
+    EXPECT_EQ(game.State.Computer().Moves, 2);
+    EXPECT_EQ(game.State.Player().Remaining, 4);
 }
 
 TEST_F(ComputerTurnTest, TurnWithoutATargetEndsWithoutAShot) {
     PlayerKeeps({});
     RunTurn();
     EXPECT_EQ(Passes(), 1);
-    EXPECT_EQ(game.State.ComputerMoves, 0);
+    EXPECT_EQ(game.State.Computer().Moves, 0);
     EXPECT_EQ(game.State.TurnSide, Side::Player);
     EXPECT_TRUE(ui.LogLines.empty());
 }
@@ -122,11 +122,11 @@ TEST_F(ComputerTurnTest, CrossArmHandsTheTurnOverAndCentreDestroysTheCross) {
         RunTurn();
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Msg report = Reports().front();
-        if (game.State.ComputerLastShot.ToSquare() == Square{1, 1} ||
+        if (game.State.Computer().LastShot.ToSquare() == Square{1, 1} ||
             report == Msg::CrossDestroyedByComputer) {
             sawCentre = true;
             EXPECT_EQ(report, Msg::CrossDestroyedByComputer);
-            EXPECT_EQ(game.State.PlayerCrossAlive, 0);
+            EXPECT_EQ(game.State.Player().CrossAlive, 0);
             for (const Square& sq : FleetSquares(kCrossObject))
                 EXPECT_EQ(At(Side::Player, sq.Column, sq.Row), kKilled);
             EXPECT_EQ(Passes(), 2);  // the computer keeps the turn
@@ -134,7 +134,7 @@ TEST_F(ComputerTurnTest, CrossArmHandsTheTurnOverAndCentreDestroysTheCross) {
             sawArm = true;
             EXPECT_EQ(report, Msg::CrossWoundedByComputer);
             EXPECT_EQ(Passes(), 1);
-            EXPECT_EQ(game.State.PlayerExtraShots, 3);  // the player's salvo is due
+            EXPECT_EQ(game.State.Player().ExtraShots, 3);  // the player's salvo is due
         }
     }
     EXPECT_TRUE(sawArm);
@@ -157,12 +157,12 @@ TEST_F(ComputerTurnTest, SalvoHitsOnlyDestroySpecialObjects) {
         ComputerInSalvo();
         PlayerKeeps({c.objectNo});
         WoundAllBut(Side::Player, c.objectNo, c.last);
-        const Field computerBefore = game.State.ComputerField;
+        const Field computerBefore = game.State.Computer().Field;
         RunTurn();
         EXPECT_EQ(Reports(), std::vector<Msg>{c.report});
-        EXPECT_EQ(game.State.ComputerField, computerBefore);  // no plane, no ship given up
-        EXPECT_EQ(game.State.ComputerRadarArea, SquareBytes{});
-        EXPECT_EQ(game.State.ComputerExtraShots, 2);
+        EXPECT_EQ(game.State.Computer().Field, computerBefore);  // no plane, no ship given up
+        EXPECT_EQ(game.State.Computer().RadarArea, SquareBytes{});
+        EXPECT_EQ(game.State.Computer().ExtraShots, 2);
     }
     // A wounded player's cross in the salvo does not stop it.
     Restart();
@@ -183,7 +183,7 @@ TEST_F(ComputerTurnTest, PlayersMineMakesTheComputerGiveUpAShipUnlessItFails) {
 
     Restart();
     LeaveOnly(Side::Computer, {kCrossObject, 21});
-    game.State.ComputerCrossAlive = 1;
+    game.State.Computer().CrossAlive = 1;
     PlayerKeeps({18});
     RunTurn();
     EXPECT_EQ(Reports(), std::vector<Msg>{Msg::MineHitByComputerNoShipToGiveUp});
@@ -195,8 +195,8 @@ TEST_F(ComputerTurnTest, PlayersMineMakesTheComputerGiveUpAShipUnlessItFails) {
                                            Msg::ShipGivenUpByComputer}));
     EXPECT_TRUE(LoggedWithStamp("Компьютер сдал свое судно \"Катер\" (А11)."));
     EXPECT_EQ(At(Side::Computer, 0, 10), kKilled);
-    EXPECT_EQ(game.State.ComputerRemaining, 21);
-    EXPECT_EQ(game.State.PlayerRemaining, 4);
+    EXPECT_EQ(game.State.Computer().Remaining, 21);
+    EXPECT_EQ(game.State.Player().Remaining, 4);
 }
 
 TEST_F(ComputerTurnTest, GivingUpItsLastShipLosesTheComputerTheGame) {
@@ -215,7 +215,7 @@ TEST_F(ComputerTurnTest, DestroyedAntiRadarLetsTheComputerLookIntoABlock) {
     EXPECT_EQ(Reports(),
               (std::vector<Msg>{Msg::RadarDestroyedByComputerChoosesBlock,
                                 Msg::ComputerChoseRadarBlock, Msg::ComputerRadarAnswered}));
-    const SquareBytes area = game.State.ComputerRadarArea;
+    const SquareBytes area = game.State.Computer().RadarArea;
     ASSERT_TRUE(area.IsSet());
     EXPECT_TRUE(
         LoggedWithStamp("Компьютер выбрал квадрат [" + BlockText(area.Column, area.Row) + "]."));
@@ -230,7 +230,7 @@ TEST_F(ComputerTurnTest, DestroyedBaseLetsTheComputerStrikeABlock) {
     EXPECT_EQ(Reports(),
               (std::vector<Msg>{Msg::BaseDestroyedByComputerChoosesBlock,
                                 Msg::ComputerChoseStrikeBlock, Msg::BlockStruckByComputer}));
-    EXPECT_EQ(game.State.PlayerRemaining, 4);
+    EXPECT_EQ(game.State.Player().Remaining, 4);
     const auto lines = Logged();
     const auto chosen = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("Компьютер выбрал квадрат [", 0) == 0;
@@ -279,7 +279,7 @@ TEST_F(ComputerTurnTest, PlayersLastPlaneCanWinTheGameForThePlayer) {
     EXPECT_EQ(PlaneSquare(), fall);
     EXPECT_EQ(Reports(), (std::vector<Msg>{Msg::CarrierDestroyedByComputer, Msg::PlayerPlaneCrashed,
                                            Msg::PlayerWon}));
-    EXPECT_EQ(game.State.ComputerRemaining, 0);
+    EXPECT_EQ(game.State.Computer().Remaining, 0);
     EXPECT_EQ(game.State.GamePhase, Phase::Over);
     EXPECT_TRUE(Heard(Wave::PlayerWon));
     EXPECT_FALSE(Heard(Wave::ComputerWon));
@@ -325,7 +325,7 @@ TEST_F(GiveUpChoiceTest, TheSmallestKindGoesFirstAndTheLevelPicksTheShip) {
                 "wave 4"));
         }
         EXPECT_TRUE(LoggedWithStamp("Компьютер сдал свое судно " + c.line + "."));
-        EXPECT_EQ(game.State.ComputerRemaining, 21);
+        EXPECT_EQ(game.State.Computer().Remaining, 21);
         EXPECT_EQ(Messages().front(), Msg::ComputerChoseShip);
     }
 }
@@ -362,14 +362,14 @@ TEST_F(AreaChoiceTest, RadarAreaByLevel) {
         Restart();
         game.Settings.IntelligenceLevel = static_cast<std::uint8_t>(level);
         ComputerPicksRadarArea(game);
-        EXPECT_EQ(game.State.ComputerRadarArea, corner);
+        EXPECT_EQ(game.State.Computer().RadarArea, corner);
         EXPECT_EQ(ui.Waves, (std::vector<Wave>{Wave::AreaChanged, Wave::AreaChosen}));
         EXPECT_EQ(Messages(), std::vector<Msg>{Msg::ComputerChoseRadarBlock});
         EXPECT_TRUE(InOrder(
             "draw 1 " + std::to_string(corner.Column) + " " + std::to_string(corner.Row) + " 7",
             "wave 10"));
         // An open block without parts is known to be empty at once.
-        EXPECT_EQ(game.State.ComputerRadarShown, 1);
+        EXPECT_EQ(game.State.Computer().RadarShown, 1);
         EXPECT_EQ(At(Side::Player, corner.Column, corner.Row), kDotOcean);
     }
 }
@@ -415,16 +415,16 @@ TEST(ComputerTurnSaving, TheGameCannotBeSavedWhileTheComputerShoots) {
     for (int n = 1; n <= kObjectCount; ++n)
         for (size_t p = 0; p < FleetSquares(n).size(); ++p) {
             const Square sq = FleetSquares(n)[p];
-            game.State.PlayerObjects.Part(n, static_cast<int>(p) + 1) = SquareBytes{
+            game.State.Player().Objects.Part(n, static_cast<int>(p) + 1) = SquareBytes{
                 static_cast<std::uint8_t>(sq.Column), static_cast<std::uint8_t>(sq.Row)};
         }
-    game.State.PlayerField.Fill(kMissOcean);
-    game.State.PlayerField.At(13, 13) = kOcean;
+    game.State.Player().Field.Fill(kMissOcean);
+    game.State.Player().Field.At(13, 13) = kOcean;
     game.State.GamePhase = Phase::PlayerShot;
     game.State.TurnSide = Side::Computer;
     probe.Watched = &game;
     ComputerTurn(game);
-    EXPECT_EQ(game.State.PlayerField.At(13, 13), kMissOcean);
+    EXPECT_EQ(game.State.Player().Field.At(13, 13), kMissOcean);
     ASSERT_FALSE(probe.Savable.empty());
     for (int savable : probe.Savable) EXPECT_EQ(savable, 0);
     EXPECT_EQ(game.State.GameSavable, 1);

@@ -30,8 +30,8 @@ TEST_F(EffectsTest, CountNewlyDestroyedMarksEachObjectOnce) {
 TEST_F(EffectsTest, DestroyedCrossClearsItsFlag) {
     Mark(Side::Player, kCrossObject, kWounded);
     EXPECT_EQ(CountNewlyDestroyed(game, Side::Player), 1);
-    EXPECT_EQ(game.State.PlayerCrossAlive, 0);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 1);
+    EXPECT_EQ(game.State.Player().CrossAlive, 0);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 1);
     EXPECT_EQ(game.Battle.LastDestroyedSquares, "(А2, Б1, Б2, Б3, В2).");
 }
 
@@ -56,14 +56,14 @@ TEST_F(EffectsTest, CrossCentreHitBringsTheWholeCrossDown) {
     FieldOf(Side::Computer).At(0, 1) = kWounded;  // an arm
     CheckCrossCentre(game, Side::Computer);
     EXPECT_EQ(CrossWholeParts(game, Side::Computer), 4);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 1);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 1);
 
     FieldOf(Side::Computer).At(1, 1) = kWounded;  // the centre
     CheckCrossCentre(game, Side::Computer);
     EXPECT_EQ(CrossWholeParts(game, Side::Computer), 0);
     for (const Square& sq : FleetSquares(kCrossObject))
         EXPECT_EQ(FieldOf(Side::Computer).At(sq), kWounded);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 0);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 0);
 }
 
 TEST_F(EffectsTest, SalvoAndEffectsFollowTheOwnCross) {
@@ -128,8 +128,8 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
     FieldOf(Side::Player).At(1, 0) = kWounded;  // one arm of the cross
     for (const Case& c : {Case{{0, 0}, 4, 1}, Case{{3, 0}, 2, 1}, Case{{0, 9}, 2, 2},
                           Case{{6, 0}, 3, 1}, Case{{12, 12}, 0, 0}}) {
-        game.State.ComputerRadarArea = SquareBytes{static_cast<std::uint8_t>(c.corner.Column),
-                                                   static_cast<std::uint8_t>(c.corner.Row)};
+        game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(c.corner.Column),
+                                                      static_cast<std::uint8_t>(c.corner.Row)};
         const auto [parts, objects] = RadarCount(game, Side::Player);
         EXPECT_EQ(parts, c.parts) << c.corner.Column << "," << c.corner.Row;
         EXPECT_EQ(objects, c.objects) << c.corner.Column << "," << c.corner.Row;
@@ -138,15 +138,15 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
 
 TEST_F(EffectsTest, RadarRecheckMarksAnAreaWithoutWholePartsAsShown) {
     RadarRecheck(game, Side::Computer);  // no area yet
-    EXPECT_EQ(game.State.PlayerRadarShown, 0);
-    game.State.PlayerRadarArea = SquareBytes{6, 9};  // mine Ж11 and anti-radar И11
+    EXPECT_EQ(game.State.Player().RadarShown, 0);
+    game.State.Player().RadarArea = SquareBytes{6, 9};  // mine Ж11 and anti-radar И11
     RadarRecheck(game, Side::Computer);
-    EXPECT_EQ(game.State.PlayerRadarShown, 0);
+    EXPECT_EQ(game.State.Player().RadarShown, 0);
     FieldOf(Side::Computer).At(6, 10) = kKilledMine;
     FieldOf(Side::Computer).At(8, 10) = kKilledRadar;
     RadarRecheck(game, Side::Computer);
-    EXPECT_EQ(game.State.PlayerRadarShown, 1);
-    EXPECT_EQ(game.State.ComputerRadarShown, 0);
+    EXPECT_EQ(game.State.Player().RadarShown, 1);
+    EXPECT_EQ(game.State.Computer().RadarShown, 0);
 }
 
 TEST_F(EffectsTest, StrikeAcrossDestroyersDestroysThemWholeAndMinesWithoutEffect) {

@@ -79,7 +79,7 @@ TEST_F(PlacementTest, RightClicksTurnAndModifyTheProjectInTheChosenDirection) {
         // The preview is drawn again at the mouse, even when nothing changed.
         EXPECT_TRUE(Drawn(7, 7, kWhole));
         EXPECT_EQ(game.State.LastPointedSquare.ToSquare(), (Square{7, 7}));
-        EXPECT_EQ(game.State.PlayerField.At(7, 7), kOcean);
+        EXPECT_EQ(game.State.Player().Field.At(7, 7), kOcean);
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
     }
 }
@@ -157,7 +157,7 @@ TEST_F(PlacementTest, PreviewUnderSeparationShowsTheOceanRingWithoutTouchingTheF
             EXPECT_TRUE(Drawn(c, r, kOcean)) << c << "," << r;
         }
     EXPECT_FALSE(Drawn(9, 7, kOcean));
-    EXPECT_EQ(game.State.PlayerField.At(7, 7), kLand);
+    EXPECT_EQ(game.State.Player().Field.At(7, 7), kLand);
 
     // Moving on erases the old preview from the field itself.
     ui.Clear();
@@ -179,8 +179,8 @@ TEST_F(PlacementTest, PlacingWritesTheObjectLogsItAndPromptsTheNext) {
 
     EXPECT_EQ(At(Side::Player, 2, 3), kWhole);
     EXPECT_EQ(At(Side::Player, 2, 4), kWhole);
-    EXPECT_EQ(game.State.PlayerObjects.Part(9, 1), (SquareBytes{2, 3}));
-    EXPECT_EQ(game.State.PlayerObjects.Part(9, 2), (SquareBytes{2, 4}));
+    EXPECT_EQ(game.State.Player().Objects.Part(9, 1), (SquareBytes{2, 3}));
+    EXPECT_EQ(game.State.Player().Objects.Part(9, 2), (SquareBytes{2, 4}));
     EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Place});
     EXPECT_TRUE(LoggedWithStamp("Игрок установил судно \"Линкор\" (В4, В5)."));
     EXPECT_EQ(game.State.PlaceObjectNo, 10);
@@ -194,7 +194,7 @@ TEST_F(PlacementTest, PlacingWritesTheObjectLogsItAndPromptsTheNext) {
 TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
     game.Settings.IntelligenceLevel = 3;
     ResetGameState(game.State, false);
-    game.State.PlayerObjects = ObjectTable{};
+    game.State.Player().Objects = ObjectTable{};
     BuildProject(game.State, false);
     // Which part of each kind's unturned first project sits on the anchor.
     const std::array<size_t, kKindCount> anchorPart = {2, 2, 1, 1, 1, 0, 0, 0, 0, 0};
@@ -207,7 +207,7 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
     }
     for (int n = 1; n <= kObjectCount; ++n)
         for (size_t p = 0; p < FleetSquares(n).size(); ++p)
-            EXPECT_EQ(game.State.PlayerObjects.Part(n, static_cast<int>(p) + 1).ToSquare(),
+            EXPECT_EQ(game.State.Player().Objects.Part(n, static_cast<int>(p) + 1).ToSquare(),
                       FleetSquares(n)[p]);
 
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
@@ -223,7 +223,7 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     int computerParts = 0;
-    for (CellCode code : game.State.ComputerField.Cells) computerParts += IsWholeCode(code);
+    for (CellCode code : game.State.Computer().Field.Cells) computerParts += IsWholeCode(code);
     EXPECT_EQ(computerParts, 49);
 }
 
@@ -232,9 +232,9 @@ TEST_F(PlacementTest, NoRoomForTheNextObjectStartsANewGame) {
         ui.Clear();
         game.Settings.PauseLength = pause;
         // Only the corner around Б2 is free: the anti-radar fits there, the bomber then nowhere.
-        game.State.PlayerField.Fill(kWhole);
+        game.State.Player().Field.Fill(kWhole);
         for (int c = 0; c <= 2; ++c)
-            for (int r = 0; r <= 2; ++r) game.State.PlayerField.At(c, r) = kOcean;
+            for (int r = 0; r <= 2; ++r) game.State.Player().Field.At(c, r) = kOcean;
         StartKind(kAntiRadar, kAntiRadarObject);
         Move(1, 1);
         Click(MouseButton::Left);
@@ -259,12 +259,12 @@ class GiveUpTest : public PlacementTest {
 
 TEST_F(GiveUpTest, OnlyAWholeShipCanBeGivenUp) {
     FieldOf(Side::Player).At(8, 6) = kWounded;  // one part of battleship И7, К7
-    const Field before = game.State.PlayerField;
+    const Field before = game.State.Player().Field;
     for (Square sq : {Square{1, 1}, Square{9, 6}, Square{2, 10}, Square{8, 1}, Square{13, 13}}) {
         ui.Clear();
         Move(sq.Column, sq.Row);
         Click(MouseButton::Left);
-        EXPECT_EQ(game.State.PlayerField, before) << sq.Column << "," << sq.Row;
+        EXPECT_EQ(game.State.Player().Field, before) << sq.Column << "," << sq.Row;
         EXPECT_EQ(game.State.GamePhase, Phase::GiveUpShip);
         EXPECT_TRUE(ui.Waves.empty());
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
@@ -295,7 +295,7 @@ TEST_F(GiveUpTest, GivingUpABoatDestroysItAndHandsTheShotBack) {
 
     EXPECT_EQ(At(Side::Player, 6, 8), kKilled);
     EXPECT_EQ(At(Side::Player, 7, 9), kDotOcean);
-    EXPECT_EQ(game.State.PlayerRemaining, 21);
+    EXPECT_EQ(game.State.Player().Remaining, 21);
     EXPECT_EQ(ui.Waves, (std::vector<Wave>{Wave::GiveUp, Wave::Destroyed}));
     EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Катер\" (Ж9)."));
     EXPECT_EQ(Messages(), (std::vector<Msg>{Msg::ShipGivenUpByPlayer, Msg::Shoot}));
@@ -314,11 +314,11 @@ TEST_F(GiveUpTest, GivingUpTheLastObjectLosesTheGame) {
         ui.Clear();
         SetUp();
         LeaveOnly(Side::Player, {5});
-        game.State.PlayerRemaining = static_cast<std::uint8_t>(remaining);
+        game.State.Player().Remaining = static_cast<std::uint8_t>(remaining);
         Move(6, 4);
         Click(MouseButton::Left);
         EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Эсминец\" (Е5, Ж5, З5, И5)."));
-        EXPECT_EQ(game.State.PlayerRemaining, 0);
+        EXPECT_EQ(game.State.Player().Remaining, 0);
         EXPECT_EQ(game.State.GamePhase, Phase::Over);
         EXPECT_TRUE(Heard(Wave::ComputerWon));
         EXPECT_EQ(Messages().back(), Msg::ComputerWon);

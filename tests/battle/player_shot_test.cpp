@@ -22,15 +22,15 @@ class PlayerShotTest : public BattleTest {
     // without a shot and the player's report stands alone.
     void QuietPlayer() {
         LeaveOnly(Side::Player, {});
-        game.State.PlayerRemaining = 1;
+        game.State.Player().Remaining = 1;
     }
     // The player's own cross wounded on one arm: his next turn is a salvo of three shots whose
     // hits have no special effects.
     void PlayerInSalvo() {
         Mark(Side::Player, kCrossObject, kWhole);
         FieldOf(Side::Player).At(0, 1) = kWounded;
-        game.State.PlayerCrossAlive = 1;
-        game.State.PlayerExtraShots = 3;
+        game.State.Player().CrossAlive = 1;
+        game.State.Player().ExtraShots = 3;
     }
     void WoundAllBut(Side side, int objectNo, Square last) {
         for (const Square& sq : FleetSquares(objectNo))
@@ -71,8 +71,8 @@ TEST_F(PlayerShotTest, OutcomeOfAShotByTheCodeOfTheSquare) {
         EXPECT_EQ(FirstMessage(), c.message);
         EXPECT_EQ(ComputerMoved(), c.turnPasses);
         EXPECT_EQ(Messages().back(), Msg::Shoot);
-        EXPECT_EQ(game.State.PlayerMoves, 1);
-        EXPECT_EQ(game.State.PlayerLastShot.ToSquare(), c.square);
+        EXPECT_EQ(game.State.Player().Moves, 1);
+        EXPECT_EQ(game.State.Player().LastShot.ToSquare(), c.square);
         EXPECT_TRUE(LoggedWithStamp("Ход игрока: " + SquareName(c.square) + " [" +
                                     BlockText(c.square.Column, c.square.Row) + "]."));
         EXPECT_EQ(ui.Events.back(), "marker 2");
@@ -86,14 +86,14 @@ TEST_F(PlayerShotTest, AShotAtAKnownSquareIsRefusedAndThePlayerShootsAgain) {
         Restart();
         FieldOf(Side::Computer).At(13, 13) = known;
         ShootAt(13, 13);
-        EXPECT_EQ(game.State.PlayerMoves, 0);
+        EXPECT_EQ(game.State.Player().Moves, 0);
         EXPECT_EQ(game.State.TurnSide, Side::Player);
         EXPECT_EQ(Messages(), std::vector<Msg>{Msg::Shoot});
         EXPECT_TRUE(ui.LogLines.empty());
         EXPECT_EQ(ui.Events.back(), "marker 2");
     }
     ComputerFieldMouseUp(game, MouseButton::Left, Modifiers{}, std::nullopt);
-    EXPECT_EQ(game.State.PlayerMoves, 0);
+    EXPECT_EQ(game.State.Player().Moves, 0);
     ComputerFieldMouseUp(game, MouseButton::Right, Modifiers{}, Square{13, 12});
     EXPECT_EQ(At(Side::Computer, 13, 12), kOcean);
 }
@@ -111,15 +111,15 @@ TEST_F(PlayerShotTest, CrossArmPassesTheTurnAndCentreDestroysTheCross) {
     EXPECT_EQ(FirstMessage(), Msg::CrossDestroyedByPlayer);
     for (const Square& sq : FleetSquares(kCrossObject))
         EXPECT_EQ(At(Side::Computer, sq.Column, sq.Row), kKilled);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 0);
-    EXPECT_EQ(game.State.ComputerRemaining, 21);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 0);
+    EXPECT_EQ(game.State.Computer().Remaining, 21);
     EXPECT_FALSE(ComputerMoved());
 }
 
 TEST_F(PlayerShotTest, WoundedComputerCrossGivesTheComputerASalvo) {
     ShootAt(0, 1);
     ASSERT_EQ(CrossWholeParts(game, Side::Computer), 4);
-    EXPECT_EQ(game.State.ComputerExtraShots, 3);
+    EXPECT_EQ(game.State.Computer().ExtraShots, 3);
 }
 
 TEST_F(PlayerShotTest, SalvoOfThreeShotsThenTheTurnPasses) {
@@ -149,12 +149,12 @@ TEST_F(PlayerShotTest, HitsInASalvoOnlyDestroySpecialObjects) {
         Restart();
         PlayerInSalvo();
         WoundAllBut(Side::Computer, c.objectNo, c.square);
-        const Field playerBefore = game.State.PlayerField;
+        const Field playerBefore = game.State.Player().Field;
         ShootAt(c.square.Column, c.square.Row);
         EXPECT_EQ(FirstMessage(), c.message);
         EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
-        EXPECT_EQ(game.State.PlayerField, playerBefore);   // no plane, no strike
-        EXPECT_EQ(At(Side::Computer, 4, 10), kWholeMine);  // the bomber takes no mines
+        EXPECT_EQ(game.State.Player().Field, playerBefore);  // no plane, no strike
+        EXPECT_EQ(At(Side::Computer, 4, 10), kWholeMine);    // the bomber takes no mines
         EXPECT_FALSE(ComputerMoved());
     }
 }
@@ -165,7 +165,7 @@ TEST_F(PlayerShotTest, DestroyedBomberTakesTheComputersWholeMines) {
     EXPECT_TRUE(InOrder("wave 8", "wave 14"));
     for (Square sq : {Square{2, 10}, Square{4, 10}, Square{6, 10}})
         EXPECT_EQ(At(Side::Computer, sq.Column, sq.Row), kKilledMine);
-    EXPECT_EQ(game.State.ComputerRemaining, 18);
+    EXPECT_EQ(game.State.Computer().Remaining, 18);
     const auto lines = Logged();
     EXPECT_EQ(lines.back(), "Информация. Расположение уничтоженных мин: (В11, Д11, Ж11).");
 
@@ -174,7 +174,7 @@ TEST_F(PlayerShotTest, DestroyedBomberTakesTheComputersWholeMines) {
     ShootAt(10, 10);
     EXPECT_EQ(FirstMessage(), Msg::BomberDestroyedByPlayerMinesGone);
     EXPECT_TRUE(WasLogged("Информация. Расположение уничтоженных мин: отсутствуют."));
-    EXPECT_EQ(game.State.ComputerRemaining, 18);
+    EXPECT_EQ(game.State.Computer().Remaining, 18);
 }
 
 TEST_F(PlayerShotTest, MineMakesThePlayerGiveUpAShipUnlessItFails) {
@@ -227,8 +227,8 @@ TEST_F(PlayerShotTest, AntiRadarTellsTheWholePartsOfTheChosenBlock) {
     EXPECT_EQ(Logged(),
               (std::vector<std::string>{"Игрок выбрал квадрат [13].", "Сообщение. " + answer}));
     EXPECT_TRUE(LoggedWithStamp("Сообщение. " + answer));
-    EXPECT_EQ(game.State.PlayerRadarArea, (SquareBytes{6, 6}));
-    EXPECT_EQ(game.State.PlayerRadarShown, 0);
+    EXPECT_EQ(game.State.Player().RadarArea, (SquareBytes{6, 6}));
+    EXPECT_EQ(game.State.Player().RadarShown, 0);
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(ui.Events.back(), "marker 2");
     EXPECT_FALSE(ComputerMoved());
@@ -237,7 +237,7 @@ TEST_F(PlayerShotTest, AntiRadarTellsTheWholePartsOfTheChosenBlock) {
 TEST_F(PlayerShotTest, AntiRadarOverAnEmptyBlockDotsIt) {
     ShootAt(8, 10);
     ShootAt(13, 13);
-    EXPECT_EQ(game.State.PlayerRadarShown, 1);
+    EXPECT_EQ(game.State.Player().RadarShown, 1);
     EXPECT_EQ(At(Side::Computer, 12, 12), kDotOcean);
     EXPECT_EQ(At(Side::Computer, 14, 14), kDotOcean);
 }
@@ -247,7 +247,7 @@ TEST_F(PlayerShotTest, BaseLetsThePlayerDestroyABlock) {
     ShootAt(12, 2);
     EXPECT_EQ(FirstMessage(), Msg::BaseDestroyedByPlayerChooseBlock);
     EXPECT_EQ(game.State.GamePhase, Phase::StrikeChoice);
-    EXPECT_EQ(game.State.ComputerRemaining, 21);
+    EXPECT_EQ(game.State.Computer().Remaining, 21);
 
     ui.Clear();
     ShootAt(4, 4);
@@ -257,7 +257,7 @@ TEST_F(PlayerShotTest, BaseLetsThePlayerDestroyABlock) {
                             "Б5, В5, Г5), \"Эсминец\" (Е5, Ж5, З5, И5).",
                             "Сообщение. " + std::string(MessageText(Msg::BlockStruckByPlayer))}));
     EXPECT_EQ(Messages(), (std::vector<Msg>{Msg::BlockStruckByPlayer, Msg::Shoot}));
-    EXPECT_EQ(game.State.ComputerRemaining, 19);
+    EXPECT_EQ(game.State.Computer().Remaining, 19);
     EXPECT_EQ(At(Side::Computer, 4, 4), kMissOcean);
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_FALSE(ComputerMoved());
@@ -267,9 +267,9 @@ TEST_F(PlayerShotTest, ACounterBehindTheFieldStillEndsTheGame) {
     // A damaged saved game claims fewer objects than the strike destroys.
     WoundAllBut(Side::Computer, kBaseObject, {12, 2});
     ShootAt(12, 2);
-    game.State.ComputerRemaining = 1;
+    game.State.Computer().Remaining = 1;
     ShootAt(4, 4);
-    EXPECT_EQ(game.State.ComputerRemaining, 0);
+    EXPECT_EQ(game.State.Computer().Remaining, 0);
     EXPECT_EQ(game.State.GamePhase, Phase::Over);
     EXPECT_EQ(Messages().back(), Msg::PlayerWon);
 }

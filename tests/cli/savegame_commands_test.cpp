@@ -45,21 +45,23 @@ class TypingPlayer {
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r) {
                         GameState copy = state;
-                        if (ProjectFits(copy, c, r, state.PlayerField)) choices.push_back({c, r});
+                        if (ProjectFits(copy, c, r, state.Player().Field))
+                            choices.push_back({c, r});
                     }
                 return Click("player", choices);
             case Phase::PlayerShot:
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r)
-                        if (IsUntouched(state.ComputerField.At(c, r))) choices.push_back({c, r});
+                        if (IsUntouched(state.Computer().Field.At(c, r))) choices.push_back({c, r});
                 return Click("computer", choices);
             case Phase::GiveUpShip:
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole = whole && state.PlayerField.At(
-                                             state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
-                    if (whole) choices.push_back(state.PlayerObjects.Part(n, 1).ToSquare());
+                        whole =
+                            whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                    if (whole) choices.push_back(state.Player().Objects.Part(n, 1).ToSquare());
                 }
                 return Click("player", choices);
             default:

@@ -29,7 +29,7 @@ void PlayToTheEnd(SessionDriver& driver) {
             bool shot = false;
             for (int c = 0; c < kFieldSize && !shot; ++c)
                 for (int r = 0; r < kFieldSize && !shot; ++r)
-                    if (IsUntouched(state.ComputerField.At(c, r))) {
+                    if (IsUntouched(state.Computer().Field.At(c, r))) {
                         driver.Run("click computer " + SquareName(c, r));
                         shot = true;
                     }
@@ -37,11 +37,11 @@ void PlayToTheEnd(SessionDriver& driver) {
             for (int n = 4; n <= 17; ++n) {
                 bool intact = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    intact = intact && state.PlayerField.At(
-                                           state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                    intact = intact && state.Player().Field.At(
+                                           state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                 if (intact) {
                     driver.Run("click player " +
-                               SquareName(state.PlayerObjects.Part(n, 1).ToSquare()));
+                               SquareName(state.Player().Objects.Part(n, 1).ToSquare()));
                     break;
                 }
             }

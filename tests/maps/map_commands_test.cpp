@@ -53,10 +53,10 @@ class MapCommandsTest : public MapsTest {
             for (int n = 4; n <= 17; ++n) {
                 bool whole = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    whole = whole && state.PlayerField.At(
-                                         state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                    whole = whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                 if (!whole) continue;
-                const Square sq = state.PlayerObjects.Part(n, 1).ToSquare();
+                const Square sq = state.Player().Objects.Part(n, 1).ToSquare();
                 PlayerFieldMouseMove(game, {}, sq);
                 PlayerFieldMouseUp(game, MouseButton::Left, {}, sq);
                 return;
@@ -74,8 +74,8 @@ TEST_F(MapCommandsTest, AppliedMapStartsTheBattleInOrderWithItsLogLines) {
     ui.Clear();
     StartBattleFromMap(game, MapOrigin{});
 
-    EXPECT_EQ(game.State.PlayerField, game.Map.Data.MapField);
-    EXPECT_EQ(game.State.PlayerObjects, game.Map.Data.MapObjects);
+    EXPECT_EQ(game.State.Player().Field, game.Map.Data.MapField);
+    EXPECT_EQ(game.State.Player().Objects, game.Map.Data.MapObjects);
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(game.State.ScoredLevel, 3);
     EXPECT_TRUE(game.View.FieldEnabled[1]);
@@ -83,7 +83,7 @@ TEST_F(MapCommandsTest, AppliedMapStartsTheBattleInOrderWithItsLogLines) {
     EXPECT_EQ(game.View.TurnMarker, Side::Computer);
     EXPECT_FALSE(game.View.HoverActive[0]);
     int computerParts = 0;
-    for (CellCode code : game.State.ComputerField.Cells) computerParts += IsWholeCode(code);
+    for (CellCode code : game.State.Computer().Field.Cells) computerParts += IsWholeCode(code);
     EXPECT_EQ(computerParts, 49);
 
     ASSERT_EQ(ui.LogLines.size(), 2u + 22u + 1u);
@@ -130,11 +130,11 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     for (int i = 0; i < 400 && game.State.GamePhase != Phase::Over; ++i) {
         PlayerActs(next);
         int damaged = 0;
-        for (CellCode code : game.State.PlayerField.Cells)
+        for (CellCode code : game.State.Player().Field.Cells)
             damaged += IsPartCode(code) && !IsWholeCode(code);
         if (damaged >= 12) break;
     }
-    ASSERT_NE(game.State.PlayerField, placed.MapField);
+    ASSERT_NE(game.State.Player().Field, placed.MapField);
 
     ASSERT_TRUE(SavePlayerMap(game));
     EXPECT_TRUE(game.Map.SavePath.empty());
@@ -145,8 +145,8 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
     MapData expected = placed;
     ApplySeparationToMap(expected, false);
-    EXPECT_EQ(game.State.PlayerField, expected.MapField);
-    EXPECT_EQ(game.State.PlayerObjects, placed.MapObjects);
+    EXPECT_EQ(game.State.Player().Field, expected.MapField);
+    EXPECT_EQ(game.State.Player().Objects, placed.MapObjects);
     EXPECT_FALSE(game.Map.DefaultMarked);
 }
 
@@ -248,7 +248,7 @@ TEST_F(MapCommandsTest, PhaseRefusalsShowTheirTexts) {
     game.Map.LoadPath = DefaultMapFilePath(game);
     LoadMapAndStart(game);
     EXPECT_TRUE(game.Map.LoadPath.empty());
-    EXPECT_EQ(game.State.ComputerField, before.ComputerField);
+    EXPECT_EQ(game.State.Computer().Field, before.Computer().Field);
 }
 
 TEST(DefaultMapName, LastTwelveCharactersDecideCaseSensitively) {

@@ -23,12 +23,12 @@ void SetUpWonGame(Game& game) {
     int n = 0;
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r, ++n) {
-            s.ComputerField.At(c, r) = n < 49 ? kKilled : n < 89 ? kMissOcean : kOcean;
-            s.PlayerField.At(c, r) = n < 30 ? kWhole : kMissOcean;
+            s.Computer().Field.At(c, r) = n < 49 ? kKilled : n < 89 ? kMissOcean : kOcean;
+            s.Player().Field.At(c, r) = n < 30 ? kWhole : kMissOcean;
         }
     }
-    s.ComputerRemaining = 0;
-    s.PlayerRemaining = 12;
+    s.Computer().Remaining = 0;
+    s.Player().Remaining = 12;
     s.ScoredLevel = 2;
     s.GamePhase = Phase::Over;
 }
@@ -184,10 +184,10 @@ TEST(RevealMode, AccessCodeAndObjectNumber) {
     for (const auto& c : cases) {
         PlayersFixture f;
         f.game.State.GamePhase = static_cast<Phase>(c.phase);
-        f.game.State.ComputerObjects.Part(21, 1) = SquareBytes{4, 5};
-        f.game.State.ComputerField.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
-        f.game.State.ComputerObjects.Part(22, 1) = SquareBytes{0, 0};
-        f.game.State.ComputerField.At(0, 0) = kKilledBomber;
+        f.game.State.Computer().Objects.Part(21, 1) = SquareBytes{4, 5};
+        f.game.State.Computer().Field.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
+        f.game.State.Computer().Objects.Part(22, 1) = SquareBytes{0, 0};
+        f.game.State.Computer().Field.At(0, 0) = kKilledBomber;
         for (const char key : c.keys) RevealKeyTyped(f.game, key);
         EXPECT_EQ(f.game.Players.UnfairGame, c.unfair ? 1 : 0) << c.keys;
         EXPECT_EQ(f.ui.Events, c.events) << c.keys;

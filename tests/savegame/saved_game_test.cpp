@@ -125,8 +125,8 @@ TEST_F(SaveLoadTest, AGameSavedInEachPhaseLoadsBackByteForByte) {
             EXPECT_TRUE(names.LoadAs.empty());
             EXPECT_EQ(WithoutShown(Record()), WithoutShown(saved))
                 << "phase " << static_cast<int>(phase) << ": " << Differences(Record(), saved);
-            EXPECT_EQ(game.State.PlayerFieldShown, game.State.PlayerField);
-            EXPECT_EQ(game.State.ComputerFieldShown, game.State.ComputerField);
+            EXPECT_EQ(game.State.Player().FieldShown, game.State.Player().Field);
+            EXPECT_EQ(game.State.Computer().FieldShown, game.State.Computer().Field);
             EXPECT_EQ(game.View.FieldEnabled, played.View.FieldEnabled)
                 << "phase " << static_cast<int>(phase);
             EXPECT_EQ(ui.Status, played.State.StatusText);
@@ -298,12 +298,12 @@ TEST_F(SaveLoadTest, AGameSavedInPlacementTakesTheDefaultMap) {
 
     InitNewGame(game, false);
     StartBattle();
-    const auto fleet = game.State.PlayerObjects;
+    const auto fleet = game.State.Player().Objects;
     SaveGame(game, names);
     InitNewGame(game, false);
     LoadGame(game, names);
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
-    EXPECT_EQ(game.State.PlayerObjects, fleet);
+    EXPECT_EQ(game.State.Player().Objects, fleet);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ class HandPlayer {
                 std::vector<Square> targets;
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r)
-                        if (IsUntouched(state.ComputerField.At(c, r))) targets.push_back({c, r});
+                        if (IsUntouched(state.Computer().Field.At(c, r))) targets.push_back({c, r});
                 if (targets.empty()) return;
                 Click(
                     Side::Computer,
@@ -113,10 +113,11 @@ class HandPlayer {
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole = whole && state.PlayerField.At(
-                                             state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                        whole =
+                            whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                     if (whole)
-                        return Click(Side::Player, state.PlayerObjects.Part(n, 1).ToSquare());
+                        return Click(Side::Player, state.Player().Objects.Part(n, 1).ToSquare());
                 }
                 return;
             case Phase::RadarChoice:

@@ -85,13 +85,13 @@ class KeyboardPlayTest : public QObject {
 
         for (int shot = 0; shot < 5 && game.State.GamePhase == Phase::PlayerShot; ++shot) {
             QVERIFY(MoveTo(window, enemy, (shot * 4) % kFieldSize, (shot * 3) % kFieldSize));
-            const int before = game.State.PlayerMoves;
+            const int before = game.State.Player().Moves;
             Press(window, Qt::Key_Enter);  // the keypad's Enter too
-            QCOMPARE(int(game.State.PlayerMoves), before + 1);
+            QCOMPARE(int(game.State.Player().Moves), before + 1);
             QVERIFY(enemy.Code((shot * 4) % kFieldSize, (shot * 3) % kFieldSize) != kOcean ||
                     game.State.GamePhase != Phase::PlayerShot);
         }
-        QVERIFY(game.State.PlayerMoves >= 1);
+        QVERIFY(game.State.Player().Moves >= 1);
     }
 
     void EnterWithShiftCtrlAltIsTheRightButton() {
@@ -134,7 +134,7 @@ class KeyboardPlayTest : public QObject {
         QVERIFY(!enemy.isEnabled());
         Press(window, Qt::Key_Return);
         QCOMPARE(int(game.State.GamePhase), int(Phase::Placement));
-        QCOMPARE(int(game.State.PlayerMoves), 0);
+        QCOMPARE(int(game.State.Player().Moves), 0);
         Press(window, Qt::Key_Right);
         QCOMPARE(enemy.FocusSquare(), std::optional<Square>(Square{8, 7}));
         Press(window, Qt::Key_Backtab, Qt::ShiftModifier);

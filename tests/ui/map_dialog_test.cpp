@@ -77,7 +77,7 @@ class MapDialogTest : public QObject {
         QVERIFY(!dialog->isVisible());
         QVERIFY(window.isEnabled());
         QVERIFY(window.GameLogWindow()->isEnabled());
-        QCOMPARE(game.State.PlayerField, applied.MapField);
+        QCOMPARE(game.State.Player().Field, applied.MapField);
         QCOMPARE(window.Field(Side::Player).Code(3, 3), applied.MapField.At(3, 3));
         QVERIFY(window.Field(Side::Computer).isEnabled());
         const WindowSettings ini(fixture.DataFile("mrvd.ini"), {});
@@ -187,7 +187,7 @@ class MapDialogTest : public QObject {
         QVERIFY(QFile::exists(fixture.DataFile("mrvd_def.map")));
         window.NewGame();
         QTRY_COMPARE(window.CurrentGame().State.GamePhase, Phase::PlayerShot);
-        QCOMPARE(window.CurrentGame().State.PlayerField, first.MapField);
+        QCOMPARE(window.CurrentGame().State.Player().Field, first.MapField);
         QVERIFY(useAsDefault.isChecked());
         useAsDefault.trigger();
         QVERIFY(!useAsDefault.isChecked());
@@ -198,7 +198,7 @@ class MapDialogTest : public QObject {
         // "Загрузить кар&ту ..." from the menu starts the battle from the chosen file.
         window.Action(Command::MapLoadFrom).trigger();
         QCOMPARE(window.CurrentGame().State.GamePhase, Phase::PlayerShot);
-        QCOMPARE(window.CurrentGame().State.PlayerObjects, first.MapObjects);
+        QCOMPARE(window.CurrentGame().State.Player().Objects, first.MapObjects);
     }
 };
 

@@ -44,7 +44,7 @@ class PlayTest : public QObject {
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c) {
             for (int r = 0; r < kFieldSize; ++r) {
-                QCOMPARE(own.Code(c, r), game.State.PlayerField.At(c, r));
+                QCOMPARE(own.Code(c, r), game.State.Player().Field.At(c, r));
                 parts += IsPartCode(own.Code(c, r)) ? 1 : 0;
             }
         }
@@ -57,13 +57,13 @@ class PlayTest : public QObject {
         for (int shot = 0; shot < 6 && game.State.GamePhase == Phase::PlayerShot; ++shot) {
             const int column = (shot * 5) % kFieldSize;
             const int row = (shot * 7) % kFieldSize;
-            const int before = game.State.PlayerMoves;
+            const int before = game.State.Player().Moves;
             PointAndClick(enemy, column, row);
-            QCOMPARE(int(game.State.PlayerMoves), before + 1);
+            QCOMPARE(int(game.State.Player().Moves), before + 1);
             QVERIFY(enemy.Code(column, row) != kOcean || game.State.GamePhase != Phase::PlayerShot);
             if (game.State.GamePhase == Phase::PlayerShot) QCOMPARE(int(game.State.TurnSide), 1);
         }
-        QVERIFY(game.State.ComputerMoves > 0 || game.State.PlayerMoves == 6);
+        QVERIFY(game.State.Computer().Moves > 0 || game.State.Player().Moves == 6);
         QVERIFY(
             window.InfoBox(Side::Computer).Label(0).text().startsWith(QStringLiteral("Ходов - ")));
     }
