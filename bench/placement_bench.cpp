@@ -19,9 +19,9 @@ void ComputerFleetPlacement(benchmark::State& state) {
     game.Settings.SeparationOption = separation ? 1 : 0;
     for (auto _ : state) {
         // Each fleet starts on an empty field, as in a new game.
-        game.State.ComputerField.Fill(separation ? kLand : kOcean);
+        game.State.Computer().Field.Fill(separation ? kLand : kOcean);
         PlaceComputerFleet(game);
-        benchmark::DoNotOptimize(game.State.ComputerObjects);
+        benchmark::DoNotOptimize(game.State.Computer().Objects);
     }
 }
 BENCHMARK(ComputerFleetPlacement)

@@ -24,7 +24,7 @@ SilentFrontend silent;
 // on the cross's centre, destroyed objects, land and dots.
 void Fire(Game& game, Square square) {
     GameState& state = game.State;
-    Field& field = state.PlayerField;
+    Field& field = state.Player().Field;
     CellCode& code = field.At(square);
     if (code == kOcean) {
         code = kMissOcean;
@@ -35,8 +35,8 @@ void Fire(Game& game, Square square) {
     } else {
         return;
     }
-    const ObjectTable& objects = state.PlayerObjects;
-    if (state.PlayerCrossAlive && field.At(objects.Part(kCrossObject, 3).ToSquare()) == kWounded)
+    const ObjectTable& objects = state.Player().Objects;
+    if (state.Player().CrossAlive && field.At(objects.Part(kCrossObject, 3).ToSquare()) == kWounded)
         for (int p = 1; p <= ObjectSize(kCrossObject); ++p)
             field.At(objects.Part(kCrossObject, p).ToSquare()) = kWounded;
     for (int n = 1; n <= kObjectCount; ++n) {
@@ -48,8 +48,8 @@ void Fire(Game& game, Square square) {
             CellCode& part = field.At(objects.Part(n, p).ToSquare());
             part = KilledOf(part);
         }
-        if (n == kCrossObject) state.PlayerCrossAlive = 0;
-        --state.PlayerRemaining;
+        if (n == kCrossObject) state.Player().CrossAlive = 0;
+        --state.Player().Remaining;
     }
     RecomputeOceanLand(game, Side::Player);
     DotsPass(game, Side::Player);
@@ -68,8 +68,8 @@ Game& Position(int level, int shots, bool separation) {
     ResetGameState(game->State, separation);
     PlaceFleetAtRandom(*game, Side::Player);
     RecomputeOceanLand(*game, Side::Player);
-    game->State.GamePhase = kPhasePlayerShot;
-    for (int i = 0; i < shots && game->State.PlayerRemaining > 1; ++i)
+    game->State.GamePhase = Phase::PlayerShot;
+    for (int i = 0; i < shots && game->State.Player().Remaining > 1; ++i)
         Fire(*game, ChooseComputerTarget(*game));
     return *game;
 }
@@ -77,7 +77,7 @@ Game& Position(int level, int shots, bool separation) {
 void ChooseTarget(benchmark::State& bench) {
     Game& game = Position(int(bench.range(0)), int(bench.range(1)), bench.range(2) != 0);
     for (auto _ : bench) benchmark::DoNotOptimize(ChooseComputerTarget(game));
-    bench.counters["left"] = game.State.PlayerRemaining;
+    bench.counters["left"] = game.State.Player().Remaining;
 }
 
 BENCHMARK(ChooseTarget)

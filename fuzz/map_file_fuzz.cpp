@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApplySeparationToMap(game.Map.Data, game.Settings.SeparationOption != 0);
     Require(MapIsPlayable(game.Map.Data));
     StartBattleFromMap(game, MapOrigin{MapReason::Loading, false, "/x/y.map"});
-    Require(game.State.GamePhase == kPhasePlayerShot);
+    Require(game.State.GamePhase == Phase::PlayerShot);
 
     // What "&Сохранить" would write reads back as the same fleet.
     const auto saved = DecodeMap(EncodeMap(PlayerMap(game.State)));

@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.Users.CurrentUser = data[941] % 3;
     const bool loaded = LoadGameFromBytes(game, bytes, DataDir() / "fuzz.sav");
     Require(loaded == sound);
-    if (!loaded || game.State.GamePhase == kPhaseOver) return 0;
+    if (!loaded || game.State.GamePhase == Phase::Over) return 0;
 
     // One move of the player from the loaded position, at a square the reserved bytes choose.
     const Square square{data[942] % kFieldSize, data[943] % kFieldSize};
     const bool ownField =
-        game.State.GamePhase == kPhasePlacement || game.State.GamePhase == kPhaseGiveUpShip;
+        game.State.GamePhase == Phase::Placement || game.State.GamePhase == Phase::GiveUpShip;
     if (ownField && game.View.FieldEnabled[0]) {
         PlayerFieldMouseMove(game, Modifiers{}, square);
         PlayerFieldMouseUp(game, MouseButton::Left, Modifiers{}, square);

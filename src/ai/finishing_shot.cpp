@@ -152,7 +152,7 @@ Square Extend(Game& game, const ai::ShotView& view, const std::vector<Square>& l
 // squares where its centre may be: one hit there destroys the whole cross.
 Square CrossCentreTarget(const Game& game, const ai::ShotView& view, Square target) {
     if (view.Level() != 3 || !view.CrossAlive()) return target;
-    const ObjectTable& objects = game.State.PlayerObjects;
+    const ObjectTable& objects = game.State.Player().Objects;
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r) {
             if (view.At(c, r) != kWounded || !objects.HasSquare(kCrossObject, c, r)) continue;

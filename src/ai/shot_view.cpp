@@ -15,12 +15,12 @@ constexpr bool IsArmCode(CellCode code) {
 }  // namespace
 
 ShotView::ShotView(const Game& game)
-    : field_(&game.State.PlayerField),
+    : field_(&game.State.Player().Field),
       level_(std::clamp<int>(game.Settings.IntelligenceLevel, 1, 3)),
       separation_(game.Settings.SeparationOption != 0),
-      crossAlive_(game.State.PlayerCrossAlive == 1),
-      radarKnownEmpty_(game.State.ComputerRadarShown == 1),
-      radarCorner_(game.State.ComputerRadarArea.ToSquare()) {
+      crossAlive_(game.State.Player().CrossAlive == 1),
+      radarKnownEmpty_(game.State.Computer().RadarShown == 1),
+      radarCorner_(game.State.Computer().RadarArea.ToSquare()) {
     // Each square's code is spread over the blocks it belongs to.
     std::array<std::uint8_t, kFieldSize * kFieldSize> near{};
     for (int c = 0; c < kFieldSize; ++c) {

@@ -51,8 +51,8 @@ void PaintSquare(Game& game, Side side, int column, int row, CellCode image) {
 }
 
 bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {
-    const Field& field = game.State.FieldOf(side);
-    const ObjectTable& objects = game.State.ObjectsOf(side);
+    const Field& field = game.State.Of(side).Field;
+    const ObjectTable& objects = game.State.Of(side).Objects;
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
         const Square sq = objects.Part(objectNo, p).ToSquare();
         if (!InField(sq) || field.At(sq) != code) return false;
@@ -63,7 +63,7 @@ bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {
 void Lose(Game& game, Side side, int destroyed) {
     // A counter that disagrees with the field (a damaged saved game) must still reach 0 and end
     // the game rather than wrap round to 255.
-    std::uint8_t& remaining = game.State.RemainingOf(side);
+    std::uint8_t& remaining = game.State.Of(side).Remaining;
     remaining = static_cast<std::uint8_t>(std::max(0, remaining - destroyed));
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/message_codes.h"
+#include "core/waves.h"
 
 namespace marevold {
 
@@ -15,8 +17,8 @@ namespace marevold {
 struct ShotRule {
     CellCode Code;
     CellCode NewCode;
-    int Wave;
-    int Message;
+    Wave Sound;
+    Msg Message;
     bool FlashFirst;
 };
 

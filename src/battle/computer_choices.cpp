@@ -26,20 +26,13 @@ constexpr int kWeakLevel = 1;
 constexpr int kRadarLeastOpen = 4;
 constexpr int kRadarMostOpen = 8;
 
-constexpr int kWaveGiveUp = 4;
-constexpr int kWaveAreaChanged = 9;
-constexpr int kWaveAreaChosen = 10;
-
-constexpr int kMessageShipChosen = 39;
-constexpr int kMessageRadarChosen = 41;
-constexpr int kMessageStrikeChosen = 43;
 constexpr double kGiveUpShortPause = 1.0;
 constexpr double kAreaShortPause = 0.5;
 
 // Untouched squares inside the rectangle around a ship: the fewer, the less the ship is worth
 // to the computer's remaining search.
 int FreeAround(const Game& game, int ship) {
-    const ObjectTable& objects = game.State.ComputerObjects;
+    const ObjectTable& objects = game.State.Computer().Objects;
     const SquareBytes first = objects.Part(ship, 1);
     const SquareBytes last = objects.Part(ship, ObjectSize(ship));
     const int left = std::min<int>(first.Column, last.Column) - 1;
@@ -49,7 +42,7 @@ int FreeAround(const Game& game, int ship) {
     int free = 0;
     for (int c = left; c <= right; ++c)
         for (int r = top; r <= bottom; ++r)
-            if (InField(c, r) && IsFreeCode(game.State.ComputerField.At(c, r))) ++free;
+            if (InField(c, r) && IsFreeCode(game.State.Computer().Field.At(c, r))) ++free;
     return free;
 }
 
@@ -79,11 +72,10 @@ int ShipToGiveUp(const Game& game) {
 // The open squares of a block of the player's field: untouched ocean or a whole part.
 int OpenCount(const Game& game, Square corner) {
     int open = 0;
-    for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
-        for (int r = corner.Row; r < corner.Row + kBlockSize; ++r) {
-            const CellCode code = game.State.PlayerField.At(c, r);
-            if (code == kOcean || IsWholeCode(code)) ++open;
-        }
+    ForEachInBlock(corner, [&](Square sq) {
+        const CellCode code = game.State.Player().Field.At(sq);
+        if (code == kOcean || IsWholeCode(code)) ++open;
+    });
     return open;
 }
 
@@ -116,7 +108,7 @@ std::optional<Square> PickBlock(const auto& blocks, Accept accept, Better better
 
 // The common start of both area choices: a random block, or the last block still open.
 Square FirstAreaGuess(Game& game, const auto& blocks) {
-    game.Ui().PlayWave(kWaveAreaChanged);
+    game.Ui().PlayWave(Wave::AreaChanged);
     const int column = game.Random(kBlocksPerSide) * kBlockSize;
     const int row = game.Random(kBlocksPerSide) * kBlockSize;
     Square corner{column, row};
@@ -126,19 +118,18 @@ Square FirstAreaGuess(Game& game, const auto& blocks) {
 }
 
 // Shows the chosen block on the player's field for a moment.
-void ShowChosenBlock(Game& game, Square corner, int message) {
+void ShowChosenBlock(Game& game, Square corner, Msg message) {
     ShowBlockNumber(game, Side::Player, corner);
     MoveHover(game, Side::Player, corner);
-    for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
-        for (int r = corner.Row; r < corner.Row + kBlockSize; ++r)
-            PaintSquare(game, Side::Player, c, r,
-                        HighlightCode(game.State.PlayerField.At(c, r), false));
+    ForEachInBlock(corner, [&](Square sq) {
+        PaintSquare(game, Side::Player, sq.Column, sq.Row,
+                    HighlightCode(game.State.Player().Field.At(sq), false));
+    });
     ShowMessageCode(game, message);
-    game.Ui().PlayWave(kWaveAreaChosen);
+    game.Ui().PlayWave(Wave::AreaChosen);
     PauseWaitAtLeast(game, kAreaShortPause);
-    for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
-        for (int r = corner.Row; r < corner.Row + kBlockSize; ++r)
-            DrawFieldSquare(game, Side::Player, c, r);
+    ForEachInBlock(corner,
+                   [&](Square sq) { DrawFieldSquare(game, Side::Player, sq.Column, sq.Row); });
 }
 
 }  // namespace
@@ -148,17 +139,17 @@ void ComputerGivesUpShip(Game& game) {
     const int ship = ShipToGiveUp(game);
     if (ship == 0) return;  // only called while the computer has an intact ship
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.ComputerObjects.Part(ship, p).ToSquare();
+        const Square sq = state.Computer().Objects.Part(ship, p).ToSquare();
         PaintSquare(game, Side::Computer, sq.Column, sq.Row, kLitWhole);
-        state.ComputerField.At(sq) = kWounded;
+        state.Computer().Field.At(sq) = kWounded;
     }
-    ShowMessageCode(game, kMessageShipChosen);
-    game.Ui().PlayWave(kWaveGiveUp);
+    ShowMessageCode(game, Msg::ComputerChoseShip);
+    game.Ui().PlayWave(Wave::GiveUp);
     PauseWaitAtLeast(game, kGiveUpShortPause);
     LogEvent(game, std::string("Компьютер сдал свое судно \"") + ObjectKind(ship).Name + "\" " +
-                       ObjectSquareList(state.ComputerObjects, ship) + ".");
+                       ObjectSquareList(state.Computer().Objects, ship) + ".");
     SettleField(game, Side::Computer);
-    if (state.ComputerRemaining == 0) StopBattle(game, Side::Player);
+    if (state.Computer().Remaining == 0) StopBattle(game, Side::Player);
 }
 
 void ComputerPicksRadarArea(Game& game) {
@@ -170,12 +161,12 @@ void ComputerPicksRadarArea(Game& game) {
             [](int open, int best) { return open < best; });
         if (promising) corner = *promising;
     }
-    game.State.ComputerRadarArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
-                                               static_cast<std::uint8_t>(corner.Row)};
-    ShowChosenBlock(game, corner, kMessageRadarChosen);
+    game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
+                                                  static_cast<std::uint8_t>(corner.Row)};
+    ShowChosenBlock(game, corner, Msg::ComputerChoseRadarBlock);
     // The answer is the computer's secret: it only steers its next shots.
     if (RadarCount(game, Side::Player).first == 0) {
-        game.State.ComputerRadarShown = 1;
+        game.State.Computer().RadarShown = 1;
         DotsPass(game, Side::Player);
         RedrawField(game, Side::Player, false);
     }
@@ -190,7 +181,7 @@ Square ComputerPicksStrikeArea(Game& game) {
             [](int open, int best) { return open > best; });
         if (fullest) corner = *fullest;
     }
-    ShowChosenBlock(game, corner, kMessageStrikeChosen);
+    ShowChosenBlock(game, corner, Msg::ComputerChoseStrikeBlock);
     return corner;
 }
 

@@ -5,7 +5,7 @@
 
 namespace marevold {
 
-// The loop of the computer's shots while TurnSide is 2.
+// The loop of the computer's shots while the computer fires next.
 void ComputerTurn(Game& game);
 // The computer hit a player's mine: it gives up one of its intact ships.
 void ComputerGivesUpShip(Game& game);

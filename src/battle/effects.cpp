@@ -15,22 +15,7 @@ namespace {
 
 constexpr const char* kNoneText = "отсутствуют.";
 constexpr int kCrossCentrePart = 3;
-constexpr int kFirstShip = 4;  // destroyers, cruisers, battleships and boats: objects 4..17
-constexpr int kLastShip = 17;
-constexpr int kLastMine = 20;
 constexpr size_t kCrashListLength = 50;
-
-// Sound effects of the battle.
-constexpr int kWaveOcean = 5;
-constexpr int kWaveLand = 6;
-constexpr int kWaveHit = 8;
-constexpr int kWaveDestroyed = 11;
-constexpr int kWavePlayerWon = 12;
-constexpr int kWaveComputerWon = 13;
-constexpr int kWaveFlash = 14;
-
-constexpr int kMessagePlayerWon = 60;
-constexpr int kMessageComputerWon = 59;
 
 // The pictures of a crashing plane, each shown for the long pause.
 constexpr std::array<CellCode, 3> kPlaneFall = {kPlaneWhole, kPlaneWounded, kPlaneKilled};
@@ -45,11 +30,11 @@ double LongPause(const Game& game) {
 }
 
 Square PartSquare(const Game& game, Side side, int objectNo, int partNo) {
-    return game.State.ObjectsOf(side).Part(objectNo, partNo).ToSquare();
+    return game.State.Of(side).Objects.Part(objectNo, partNo).ToSquare();
 }
 
 bool KilledByShot(const Game& game, int column, int row, Side side, int objectNo) {
-    return game.State.ObjectsOf(side).HasSquare(objectNo, column, row) &&
+    return game.State.Of(side).Objects.HasSquare(objectNo, column, row) &&
            ObjectAllHold(game, side, objectNo, kWounded);
 }
 
@@ -73,7 +58,7 @@ void CloseList(std::string& list) {
 }  // namespace
 
 int CrossWholeParts(const Game& game, Side side) {
-    const Field& field = game.State.FieldOf(side);
+    const Field& field = game.State.Of(side).Field;
     int whole = 0;
     for (int p = 1; p <= ObjectSize(kCrossObject); ++p) {
         const Square sq = PartSquare(game, side, kCrossObject, p);
@@ -83,11 +68,11 @@ int CrossWholeParts(const Game& game, Side side) {
 }
 
 bool IsCrossSquare(const Game& game, Side side, int column, int row) {
-    return game.State.ObjectsOf(side).HasSquare(kCrossObject, column, row);
+    return game.State.Of(side).Objects.HasSquare(kCrossObject, column, row);
 }
 
 void CheckCrossCentre(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     const Square centre = PartSquare(game, side, kCrossObject, kCrossCentrePart);
     if (!InField(centre) || field.At(centre) != kWounded) return;
     // A hit on the centre brings the whole cross down at once.
@@ -95,11 +80,11 @@ void CheckCrossCentre(Game& game, Side side) {
         const Square sq = PartSquare(game, side, kCrossObject, p);
         if (InField(sq)) field.At(sq) = kWounded;
     }
-    game.State.CrossAliveOf(side) = 0;
+    game.State.Of(side).CrossAlive = 0;
 }
 
 bool HasShipToGiveUp(const Game& game, Side side) {
-    for (int n = kFirstShip; n <= kLastShip; ++n)
+    for (int n = kFirstShipObject; n <= kLastShipObject; ++n)
         if (ObjectAllHold(game, side, n, kWhole)) return true;
     return false;
 }
@@ -119,8 +104,8 @@ bool CarrierKilledByShot(const Game& game, int column, int row, Side side) {
 
 int CountNewlyDestroyed(Game& game, Side side) {
     GameState& state = game.State;
-    const ObjectTable& objects = state.ObjectsOf(side);
-    Field field = state.FieldOf(side);
+    const ObjectTable& objects = state.Of(side).Objects;
+    Field field = state.Of(side).Field;
     game.Battle.LastDestroyedSquares = kNoneText;
     std::string list;
     int count = 0;
@@ -129,15 +114,15 @@ int CountNewlyDestroyed(Game& game, Side side) {
         ++count;
         list +=
             std::string(" \"") + ObjectKind(n).Name + "\" " + ObjectSquareList(objects, n) + ",";
-        if (n == kCrossObject) state.CrossAliveOf(side) = 0;
+        if (n == kCrossObject) state.Of(side).CrossAlive = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
             CellCode& code = field.At(objects.Part(n, p).ToSquare());
             code = KilledOf(code);
         }
         game.Battle.LastDestroyedSquares = "(" + JoinedSquares(objects, n) + ").";
     }
-    state.FieldOf(side) = field;
-    if (count > 0) game.Ui().PlayWave(kWaveDestroyed);
+    state.Of(side).Field = field;
+    if (count > 0) game.Ui().PlayWave(Wave::Destroyed);
 
     if (game.Battle.ListDestroyedInArea) {
         if (count > 0)
@@ -151,10 +136,10 @@ int CountNewlyDestroyed(Game& game, Side side) {
 }
 
 std::pair<int, int> RadarCount(const Game& game, Side side) {
-    const SquareBytes area = game.State.RadarAreaOn(side);
+    const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
     if (!area.IsSet()) return {0, 0};
-    const Field& field = game.State.FieldOf(side);
-    const ObjectTable& objects = game.State.ObjectsOf(side);
+    const Field& field = game.State.Of(side).Field;
+    const ObjectTable& objects = game.State.Of(side).Objects;
     int parts = 0;
     int holders = 0;
     for (int n = 1; n <= kObjectCount; ++n) {
@@ -173,97 +158,97 @@ std::pair<int, int> RadarCount(const Game& game, Side side) {
 }
 
 void RadarRecheck(Game& game, Side side) {
-    if (!game.State.RadarAreaOn(side).IsSet()) return;
+    if (!game.State.Of(Opponent(side)).RadarArea.IsSet()) return;
     // An area with no whole part left is known to be empty and gets dotted over.
-    if (RadarCount(game, side).first == 0) game.State.RadarShownOn(side) = 1;
+    if (RadarCount(game, side).first == 0) game.State.Of(Opponent(side)).RadarShown = 1;
 }
 
 void StrikeArea(Game& game, Side side, int column, int row) {
-    const ObjectTable& objects = game.State.ObjectsOf(side);
-    Field field = game.State.FieldOf(side);
-    for (int c = column; c <= column + 2; ++c) {
-        for (int r = row; r <= row + 2; ++r) {
-            if (!InField(c, r)) continue;
-            CellCode& code = field.At(c, r);
-            switch (code) {
-                case kDotOcean:
-                case kOcean:
-                    code = kMissOcean;
-                    game.Ui().PlayWave(kWaveOcean);
-                    break;
-                case kDotLand:
-                case kLand:
-                    code = kMissLand;
-                    game.Ui().PlayWave(kWaveLand);
-                    break;
-                case kWholeBomber:
-                case kWholeMine:
-                case kWholeRadar:
-                    code = WoundedOf(code);
-                    game.Ui().PlayWave(kWaveHit);
-                    break;
-                case kWounded:
-                case kWhole: {
-                    game.Ui().PlayWave(kWaveHit);
-                    // One square of an object in the area is enough: the whole object goes down.
-                    const int owner = objects.ObjectAt(c, r, 1, kLastShip);
-                    if (owner == 0) {
-                        code = kWounded;
-                        break;
-                    }
-                    for (int p = 1; p <= ObjectSize(owner); ++p) {
-                        const Square sq = objects.Part(owner, p).ToSquare();
-                        if (InField(sq)) field.At(sq) = kWounded;
-                    }
+    const ObjectTable& objects = game.State.Of(side).Objects;
+    Field field = game.State.Of(side).Field;
+    ForEachInBlock(Square{column, row}, [&](Square sq) {
+        const int c = sq.Column;
+        const int r = sq.Row;
+        if (!InField(c, r)) return;
+        CellCode& code = field.At(c, r);
+        switch (code) {
+            case kDotOcean:
+            case kOcean:
+                code = kMissOcean;
+                game.Ui().PlayWave(Wave::Ocean);
+                break;
+            case kDotLand:
+            case kLand:
+                code = kMissLand;
+                game.Ui().PlayWave(Wave::Land);
+                break;
+            case kWholeBomber:
+            case kWholeMine:
+            case kWholeRadar:
+                code = WoundedOf(code);
+                game.Ui().PlayWave(Wave::Hit);
+                break;
+            case kWounded:
+            case kWhole: {
+                game.Ui().PlayWave(Wave::Hit);
+                // One square of an object in the area is enough: the whole object goes down.
+                const int owner = objects.ObjectAt(c, r, 1, kLastShipObject);
+                if (owner == 0) {
+                    code = kWounded;
                     break;
                 }
-                default:
-                    break;
+                for (int p = 1; p <= ObjectSize(owner); ++p) {
+                    const Square part = objects.Part(owner, p).ToSquare();
+                    if (InField(part)) field.At(part) = kWounded;
+                }
+                break;
             }
+            default:
+                break;
         }
-    }
-    game.State.FieldOf(side) = field;
+    });
+    game.State.Of(side).Field = field;
 }
 
 void PlaneCrash(Game& game, Side side, int column, int row) {
-    const ObjectTable& objects = game.State.ObjectsOf(side);
+    const ObjectTable& objects = game.State.Of(side).Objects;
     const bool separation = game.Settings.SeparationOption != 0;
-    Field field = game.State.FieldOf(side);
+    Field field = game.State.Of(side).Field;
     std::string& misses = game.Battle.CrashMisses;
     std::string& wounds = game.Battle.CrashWounds;
     misses = "(";
     wounds = "(";
-    for (int c = column - 1; c <= column + 1; ++c) {
-        for (int r = row - 1; r <= row + 1; ++r) {
-            if (!InField(c, r)) continue;
-            const bool drawn = game.Random(2) == 1;
-            if (!drawn && !(c == column && r == row)) continue;
-            CellCode& code = field.At(c, r);
-            if (code == kDotOcean || code == kOcean) {
-                code = kMissOcean;
-                game.Ui().PlayWave(kWaveOcean);
-                misses += SquareName(c, r) + (separation ? " [о], " : ", ");
-            } else if (code == kDotLand || code == kLand) {
-                code = kMissLand;
-                game.Ui().PlayWave(kWaveLand);
-                misses += SquareName(c, r) + (separation ? " [с], " : ", ");
-            } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
-                // The cross, the carrier and the base are armoured against the fire.
-                code = kWounded;
-                game.Ui().PlayWave(kWaveHit);
-                wounds += SquareName(c, r) + ", ";
-            }
+    ForEachAround(Square{column, row}, [&](Square sq) {
+        const int c = sq.Column;
+        const int r = sq.Row;
+        if (!InField(c, r)) return;
+        const bool drawn = game.Random(2) == 1;
+        if (!drawn && !(c == column && r == row)) return;
+        CellCode& code = field.At(c, r);
+        if (code == kDotOcean || code == kOcean) {
+            code = kMissOcean;
+            game.Ui().PlayWave(Wave::Ocean);
+            misses += SquareName(c, r) + (separation ? " [о], " : ", ");
+        } else if (code == kDotLand || code == kLand) {
+            code = kMissLand;
+            game.Ui().PlayWave(Wave::Land);
+            misses += SquareName(c, r) + (separation ? " [с], " : ", ");
+        } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
+            // The cross, the carrier and the base are armoured against the fire.
+            code = kWounded;
+            game.Ui().PlayWave(Wave::Hit);
+            wounds += SquareName(c, r) + ", ";
         }
-    }
+    });
     CloseList(misses);
     CloseList(wounds);
-    game.State.FieldOf(side) = field;
+    game.State.Of(side).Field = field;
 }
 
 void FlashSquare(Game& game, int column, int row, Side side) {
     if (!InField(column, row)) return;
-    game.Ui().PlayWave(kWaveFlash);
-    const CellCode code = game.State.FieldOf(side).At(column, row);
+    game.Ui().PlayWave(Wave::Flash);
+    const CellCode code = game.State.Of(side).Field.At(column, row);
     const CellCode lit = code == kWounded ? kLitWhole : CellCode(code + 1);
     const double pause = ShortPause(game);
     for (int blink = 1; blink <= kBlinks; ++blink) {
@@ -298,8 +283,8 @@ void StopBattle(Game& game, Side winner) {
     game.SetFieldEnabled(Side::Player, false);
     game.SetFieldEnabled(Side::Computer, false);
     game.Ui().ResetSoundEffects();
-    game.Ui().PlayWave(winner == Side::Player ? kWavePlayerWon : kWaveComputerWon);
-    game.State.GamePhase = kPhaseOver;
+    game.Ui().PlayWave(winner == Side::Player ? Wave::PlayerWon : Wave::ComputerWon);
+    game.State.GamePhase = Phase::Over;
     // The end of the game uncovers the computer's fleet.
     RedrawField(game, Side::Computer, true);
     // The connected user's statistics, then this game's identifier leaves his list.
@@ -309,7 +294,7 @@ void StopBattle(Game& game, Side winner) {
 
 void FinishGame(Game& game, Side winner) {
     StopBattle(game, winner);
-    ShowMessageCode(game, winner == Side::Player ? kMessagePlayerWon : kMessageComputerWon);
+    ShowMessageCode(game, winner == Side::Player ? Msg::PlayerWon : Msg::ComputerWon);
 }
 
 bool EffectsAllowed(const Game& game, Side shooter) {
@@ -323,9 +308,9 @@ int SalvoShots(const Game& game, Side side) {
 }
 
 std::string DestroyMinesOf(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     std::string list = "(";
-    for (int n = kFirstMineObject; n <= kLastMine; ++n) {
+    for (int n = kFirstMineObject; n <= kLastMineObject; ++n) {
         const Square sq = PartSquare(game, side, n, 1);
         if (!InField(sq) || field.At(sq) != kWholeMine) continue;
         field.At(sq) = kWoundedMine;

@@ -17,20 +17,9 @@ namespace {
 constexpr int kPreviewReach = 3;  // a preview with its ocean ring spans 7 x 7 squares
 constexpr int kGridSize = 5;
 constexpr int kAnchor = 2;
-constexpr int kFirstShip = 4;  // only destroyers, cruisers, battleships and boats are given up
-constexpr int kLastShip = 17;
 constexpr int kRightAngle = 90;
 constexpr int kLastRotation = 270;
 
-constexpr int kWaveRotate = 1;
-constexpr int kWaveModify = 2;
-constexpr int kWavePlace = 3;
-constexpr int kWaveGiveUp = 4;
-
-constexpr int kMessageComputerPlacing = 11;
-constexpr int kMessageShoot = 12;
-constexpr int kMessageShipGivenUp = 38;
-constexpr int kMessageNoRoom = 100;
 constexpr double kNoRoomPause = 5.0;
 constexpr double kNoRoomShortPause = 1.0;
 
@@ -101,15 +90,15 @@ void DrawPreview(Game& game, Square anchor) {
 // square; 0 when there is none (a wounded ship can no longer be given up).
 int IntactShipAt(const Game& game, Square square) {
     if (!InField(square)) return 0;
-    const int ship =
-        game.State.PlayerObjects.ObjectAt(square.Column, square.Row, kFirstShip, kLastShip);
+    const int ship = game.State.Player().Objects.ObjectAt(square.Column, square.Row,
+                                                          kFirstShipObject, kLastShipObject);
     if (ship == 0 || !ObjectAllHold(game, Side::Player, ship, kWhole)) return 0;
     return ship;
 }
 
 void DrawShip(Game& game, int ship, bool lit) {
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = game.State.PlayerObjects.Part(ship, p).ToSquare();
+        const Square sq = game.State.Player().Objects.Part(ship, p).ToSquare();
         if (lit)
             PaintSquare(game, Side::Player, sq.Column, sq.Row, kLitWhole);
         else
@@ -143,11 +132,11 @@ void Modify(Game& game) {
 void RightClick(Game& game, Modifiers modifiers, PointedSquare square) {
     if (modifiers.Shift || modifiers.Ctrl) {
         if (modifiers.Shift && !modifiers.Ctrl) {
-            game.Ui().PlayWave(kWaveRotate);
+            game.Ui().PlayWave(Wave::Rotate);
             Rotate(game);
             RebuildProject(game);
         } else if (modifiers.Ctrl && !modifiers.Shift) {
-            game.Ui().PlayWave(kWaveModify);
+            game.Ui().PlayWave(Wave::Modify);
             Modify(game);
             RebuildProject(game);
         }
@@ -171,16 +160,17 @@ bool Place(Game& game) {
     const int objectNo = state.PlaceObjectNo;
     if (!InField(anchor) || objectNo < 1 || objectNo > kObjectCount) return true;
 
-    game.Ui().PlayWave(kWavePlace);
+    game.Ui().PlayWave(Wave::Place);
     state.PlacePartNo = 1;
-    PutProject(state, anchor.Column, anchor.Row, state.PlayerField, state.PlayerObjects, objectNo);
+    PutProject(state, anchor.Column, anchor.Row, state.Player().Field, state.Player().Objects,
+               objectNo);
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = state.PlayerObjects.Part(objectNo, p).ToSquare();
+        const Square sq = state.Player().Objects.Part(objectNo, p).ToSquare();
         DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
     }
     state.PlacementFits = 0;
     LogEvent(game, "Игрок установил " + ObjectLogName(objectNo) + " " +
-                       ObjectSquareList(state.PlayerObjects, objectNo) + ".");
+                       ObjectSquareList(state.Player().Objects, objectNo) + ".");
 
     AdvancePlacement(state);
     if (game.Settings.SeparationOption) {
@@ -190,15 +180,15 @@ bool Place(Game& game) {
     state.ProjectModification = 1;
     state.ProjectRotation = 0;
     RebuildProject(game);
-    if (state.PlaceKind <= kKindCount) ShowMessageCode(game, state.PlaceKind);
+    if (state.PlaceKind <= kKindCount) ShowMessageCode(game, PlacementPrompt(state.PlaceKind));
 
     // Some arrangements leave no room for the next object: the fleet has to be placed again.
-    const bool room = ProjectFitsAnywhere(state, state.PlayerField);
+    const bool room = ProjectFitsAnywhere(state, state.Player().Field);
     // The search above leaves its own answer behind; the next object is placed only where the
     // mouse shows that it fits.
     state.PlacementFits = 0;
     if (!room) {
-        ShowMessageCode(game, kMessageNoRoom);
+        ShowMessageCode(game, Msg::NoRoomToPlace);
         Wait(game, game.Settings.PauseLength > 0 ? kNoRoomPause : kNoRoomShortPause);
         game.Ui().RequestNewGame();
         return false;
@@ -215,14 +205,14 @@ void GiveUpShip(Game& game) {
         game.SetFieldEnabled(Side::Player, true);
         return;
     }
-    game.Ui().PlayWave(kWaveGiveUp);
+    game.Ui().PlayWave(Wave::GiveUp);
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.PlayerObjects.Part(ship, p).ToSquare();
-        PaintSquare(game, Side::Player, sq.Column, sq.Row, state.PlayerField.At(sq));
-        state.PlayerField.At(sq) = kWounded;
+        const Square sq = state.Player().Objects.Part(ship, p).ToSquare();
+        PaintSquare(game, Side::Player, sq.Column, sq.Row, state.Player().Field.At(sq));
+        state.Player().Field.At(sq) = kWounded;
     }
     LogEvent(game, std::string("Игрок сдал свое судно \"") + ObjectKind(ship).Name + "\" " +
-                       ObjectSquareList(state.PlayerObjects, ship) + ".");
+                       ObjectSquareList(state.Player().Objects, ship) + ".");
 
     game.SetFieldEnabled(Side::Player, false);
     Lose(game, Side::Player, CountNewlyDestroyed(game, Side::Player));
@@ -231,15 +221,15 @@ void GiveUpShip(Game& game) {
     RedrawField(game, Side::Player, false);
     RefreshFieldInfo(game);
 
-    ShowMessageCode(game, kMessageShipGivenUp);
+    ShowMessageCode(game, Msg::ShipGivenUpByPlayer);
     PauseWait(game);
-    if (state.PlayerRemaining == 0) {
+    if (state.Player().Remaining == 0) {
         FinishGame(game, Side::Computer);
     } else {
-        state.GamePhase = kPhasePlayerShot;
+        state.GamePhase = Phase::PlayerShot;
         // The mine has been paid for; whatever the salvo counts said, the player fires next.
-        state.TurnSide = 1;
-        ShowMessageCode(game, kMessageShoot);
+        state.TurnSide = Side::Player;
+        ShowMessageCode(game, Msg::Shoot);
         game.SetFieldEnabled(Side::Computer, true);
     }
     game.SetTurnMarker(Side::Computer);
@@ -259,14 +249,14 @@ void PlayerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         ShowBlockNumber(game, Side::Player, square);
         MoveHover(game, Side::Player, square);
     }
-    if (state.GamePhase == kPhasePlacement) {
+    if (state.GamePhase == Phase::Placement) {
         state.PlacementFits = 1;
         if (changed) ErasePreview(game, last);
         const bool fits =
-            InField(square) && ProjectFits(state, square.Column, square.Row, state.PlayerField);
+            InField(square) && ProjectFits(state, square.Column, square.Row, state.Player().Field);
         state.PlacementFits = fits ? 1 : 0;
         if (fits && (changed || returning)) DrawPreview(game, square);
-    } else if (state.GamePhase == kPhaseGiveUpShip && (changed || returning)) {
+    } else if (state.GamePhase == Phase::GiveUpShip && (changed || returning)) {
         if (const int old = IntactShipAt(game, last)) DrawShip(game, old, false);
         if (const int now = IntactShipAt(game, square)) DrawShip(game, now, true);
     }
@@ -276,7 +266,7 @@ void PlayerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
 
 void PlayerFieldMouseUp(Game& game, MouseButton button, Modifiers modifiers, PointedSquare square) {
     GameState& state = game.State;
-    if (state.GamePhase == kPhasePlacement) {
+    if (state.GamePhase == Phase::Placement) {
         game.SetFieldEnabled(Side::Player, false);
         ErasePreview(game, Pointed(game));
         bool goOn = true;
@@ -285,9 +275,9 @@ void PlayerFieldMouseUp(Game& game, MouseButton button, Modifiers modifiers, Poi
         else if (state.PlacementFits == 1)
             goOn = Place(game);
         // Placement goes on with the next object unless it is over or starts again.
-        if (goOn && state.GamePhase == kPhasePlacement && state.PlaceKind <= kKindCount)
+        if (goOn && state.GamePhase == Phase::Placement && state.PlaceKind <= kKindCount)
             game.SetFieldEnabled(Side::Player, true);
-    } else if (state.GamePhase == kPhaseGiveUpShip) {
+    } else if (state.GamePhase == Phase::GiveUpShip) {
         game.SetFieldEnabled(Side::Player, false);
         GiveUpShip(game);
     }
@@ -297,20 +287,20 @@ void ProjectDialogClosed(Game& game) {
     RebuildProject(game);
     // The next move over the field draws the new project afresh.
     SetPointed(game, kNoSquare);
-    if (game.State.GamePhase == kPhasePlacement && game.State.PlaceKind <= kKindCount)
+    if (game.State.GamePhase == Phase::Placement && game.State.PlaceKind <= kKindCount)
         game.SetFieldEnabled(Side::Player, true);
 }
 
 void EndOfPlacement(Game& game) {
     GameState& state = game.State;
-    ShowMessageCode(game, kMessageComputerPlacing);
+    ShowMessageCode(game, Msg::ComputerPlacing);
     game.SetFieldEnabled(Side::Player, false);
     PlaceComputerFleet(game);
     game.Ui().ResetSoundEffects();
-    state.GamePhase = kPhasePlayerShot;
+    state.GamePhase = Phase::PlayerShot;
     PauseWait(game);
     LogEvent(game, "Компьютер установил свои суда и объекты.");
-    ShowMessageCode(game, kMessageShoot);
+    ShowMessageCode(game, Msg::Shoot);
     game.SetTurnMarker(Side::Computer);
     game.SetFieldEnabled(Side::Computer, true);
     state.ScoredLevel = game.Settings.IntelligenceLevel;

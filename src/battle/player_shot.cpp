@@ -16,57 +16,33 @@ namespace marevold {
 namespace {
 
 constexpr std::array<ShotRule, 8> kPlayerShotRules = {{
-    {kDotOcean, kMissOcean, 5, 13, false},
-    {kOcean, kMissOcean, 5, 13, false},
-    {kDotLand, kMissLand, 6, 14, false},
-    {kLand, kMissLand, 6, 14, false},
-    {kWhole, kWounded, 8, 15, false},
-    {kWholeBomber, kWoundedBomber, 8, 49, true},
-    {kWholeMine, kWoundedMine, 8, 50, true},
-    {kWholeRadar, kWoundedRadar, 8, 51, true},
+    {kDotOcean, kMissOcean, Wave::Ocean, Msg::OceanMissByPlayer, false},
+    {kOcean, kMissOcean, Wave::Ocean, Msg::OceanMissByPlayer, false},
+    {kDotLand, kMissLand, Wave::Land, Msg::LandMissByPlayer, false},
+    {kLand, kMissLand, Wave::Land, Msg::LandMissByPlayer, false},
+    {kWhole, kWounded, Wave::Hit, Msg::ShipWoundedByPlayer, false},
+    {kWholeBomber, kWoundedBomber, Wave::Hit, Msg::BomberDestroyedByPlayer, true},
+    {kWholeMine, kWoundedMine, Wave::Hit, Msg::MineDestroyedByPlayer, true},
+    {kWholeRadar, kWoundedRadar, Wave::Hit, Msg::RadarDestroyedByPlayer, true},
 }};
 
 // A pending effect cannot be carried out once the computer has nothing left: the winning shot
 // reports only what it destroyed.
 struct MessageSwap {
-    int Pending;
-    int Plain;
+    Msg Pending;
+    Msg Plain;
 };
 constexpr std::array<MessageSwap, 5> kWinningMessages = {{
-    {24, 52},
-    {18, 49},
-    {19, 50},
-    {23, 50},
-    {20, 51},
+    {Msg::BaseDestroyedByPlayerChooseBlock, Msg::BaseDestroyedByPlayer},
+    {Msg::BomberDestroyedByPlayerMinesGone, Msg::BomberDestroyedByPlayer},
+    {Msg::MineGiveUpShip, Msg::MineDestroyedByPlayer},
+    {Msg::MineNoShipToGiveUp, Msg::MineDestroyedByPlayer},
+    {Msg::RadarDestroyedByPlayerChooseBlock, Msg::RadarDestroyedByPlayer},
 }};
-
-constexpr int kWaveAreaChanged = 9;
-constexpr int kWaveAreaChosen = 10;
-
-constexpr int kMessageShoot = 12;
-constexpr int kMessageGiveUpShip = 19;
-constexpr int kMessageRadarEffect = 20;
-constexpr int kMessageMineFailed = 22;
-constexpr int kMessageNoShipToGiveUp = 23;
-constexpr int kMessageBaseEffect = 24;
-constexpr int kMessageAreaStruck = 42;
-constexpr int kMessageBaseKilled = 52;
 
 constexpr int kBlinks = 3;
 constexpr double kBlankTime = 0.5;
 constexpr double kAnswerTime = 1.0;
-
-constexpr ShooterRules kPlayerRules = {
-    .Rules = kPlayerShotRules,
-    .MoveRecord = "Ход игрока: ",
-    .ShipKilled = 21,
-    .CrossWounded = 16,
-    .CrossWoundedInSalvo = 57,
-    .CrossKilled = 17,
-    .BomberEffect = 18,
-    .CarrierKilled = 45,
-    .PlaneCrashed = 46,
-};
 
 const ShotRule* FindRule(CellCode code) {
     return FindShotRule(kPlayerShotRules, code);
@@ -78,9 +54,8 @@ void SetPointedArea(Game& game, Square corner) {
 }
 
 void RedrawBlock(Game& game, Square corner) {
-    for (int c = corner.Column; c <= corner.Column + 2; ++c)
-        for (int r = corner.Row; r <= corner.Row + 2; ++r)
-            DrawFieldSquare(game, Side::Computer, c, r);
+    ForEachInBlock(corner,
+                   [&](Square sq) { DrawFieldSquare(game, Side::Computer, sq.Column, sq.Row); });
 }
 
 // The area a click in phases 4 and 5 chooses is the block under the click; a highlight left
@@ -91,7 +66,7 @@ Square ChosenArea(Game& game, Square clicked) {
     const SquareBytes old = game.State.PlayerPointedArea;
     if (old.IsSet() && old.ToSquare() != corner) RedrawBlock(game, old.ToSquare());
     SetPointedArea(game, corner);
-    game.Ui().PlayWave(kWaveAreaChosen);
+    game.Ui().PlayWave(Wave::AreaChosen);
     LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
     RedrawBlock(game, corner);
     return corner;
@@ -102,36 +77,36 @@ Square ChosenArea(Game& game, Square clicked) {
 // game ended on the way.
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
-    HitCrossOrPart(game, Side::Player, square, effects, kPlayerRules, report);
+    HitCrossOrPart(game, Side::Player, square, effects, report);
     if (BaseKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
-        report.Message = kMessageBaseKilled;
+        report.Message = Msg::BaseDestroyedByPlayer;
         if (effects) {
             game.Ui().ResetSoundEffects();
-            state.GamePhase = kPhaseStrikeChoice;
-            report.Message = kMessageBaseEffect;
+            state.GamePhase = Phase::StrikeChoice;
+            report.Message = Msg::BaseDestroyedByPlayerChooseBlock;
         }
     }
     if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
-        report.Message = kPlayerRules.CarrierKilled;
-        if (effects) return CrashPlane(game, Side::Player, kPlayerRules, report);
+        report.Message = kCarrierDestroyed[Side::Player];
+        if (effects) return CrashPlane(game, Side::Player, report);
     }
     return true;
 }
 
 void MineEffect(Game& game, ShotReport& report) {
     if (MineFails(game)) {
-        report.Message = kMessageMineFailed;
+        report.Message = Msg::MineFailedUnderPlayer;
     } else if (!HasShipToGiveUp(game, Side::Player)) {
-        report.Message = kMessageNoShipToGiveUp;
+        report.Message = Msg::MineNoShipToGiveUp;
     } else {
         game.Ui().ResetSoundEffects();
-        game.State.GamePhase = kPhaseGiveUpShip;
+        game.State.GamePhase = Phase::GiveUpShip;
         game.SetFieldEnabled(Side::Computer, false);
         game.SetFieldEnabled(Side::Player, true);
         game.SetTurnMarker(Side::Player);
-        report.Message = kMessageGiveUpShip;
+        report.Message = Msg::MineGiveUpShip;
     }
 }
 
@@ -139,11 +114,11 @@ void MineEffect(Game& game, ShotReport& report) {
 // when the handling of the click ends here.
 bool ConcludeShot(Game& game, ShotReport& report) {
     GameState& state = game.State;
-    SettleShot(game, Side::Player, kPlayerRules, report);
-    if (state.ComputerRemaining > 0) {
-        ReportShot(game, kPlayerRules, report);
-        state.ComputerExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
-        if (state.GamePhase == kPhaseRadarChoice || state.GamePhase == kPhaseStrikeChoice) {
+    SettleShot(game, Side::Player, report);
+    if (state.Computer().Remaining > 0) {
+        ReportShot(game, Side::Player, report);
+        state.Computer().ExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
+        if (state.GamePhase == Phase::RadarChoice || state.GamePhase == Phase::StrikeChoice) {
             game.SetFieldEnabled(Side::Computer, true);
             return false;
         }
@@ -164,29 +139,29 @@ bool ConcludeShot(Game& game, ShotReport& report) {
 // with it (the game is over, or the player now picks an area).
 bool PlayerShot(Game& game, PointedSquare pointed) {
     GameState& state = game.State;
-    state.TurnSide = 2;
+    state.TurnSide = Side::Computer;
     if (!pointed || !InField(*pointed)) {
-        state.TurnSide = 1;
+        state.TurnSide = Side::Player;
         return true;
     }
     const Square square = *pointed;
-    state.PlayerLastShot = SquareInts{square.Column, square.Row};
-    const ShotRule* rule = FindRule(state.ComputerField.At(square));
+    state.Player().LastShot = SquareInts{square.Column, square.Row};
+    const ShotRule* rule = FindRule(state.Computer().Field.At(square));
     if (rule == nullptr) {
         // A square that has been shot already: the player simply shoots again.
-        state.TurnSide = 1;
+        state.TurnSide = Side::Player;
         return true;
     }
 
     ShotReport report;
-    const bool effects = BeginShot(game, Side::Player, square, *rule, kPlayerRules, report);
+    const bool effects = BeginShot(game, Side::Player, square, *rule, report);
 
     switch (rule->Code) {
         case kWhole:
             if (!HitPart(game, square, effects, report)) return false;
             break;
         case kWholeBomber:
-            if (effects) BomberEffect(game, Side::Player, kPlayerRules, report);
+            if (effects) BomberEffect(game, Side::Player, report);
             break;
         case kWholeMine:
             if (effects) MineEffect(game, report);
@@ -194,8 +169,8 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
         case kWholeRadar:
             if (effects) {
                 game.Ui().ResetSoundEffects();
-                state.GamePhase = kPhaseRadarChoice;
-                report.Message = kMessageRadarEffect;
+                state.GamePhase = Phase::RadarChoice;
+                report.Message = Msg::RadarDestroyedByPlayerChooseBlock;
             }
             break;
         default:
@@ -208,10 +183,10 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
 void RadarChoice(Game& game, Square clicked) {
     GameState& state = game.State;
     ChosenArea(game, clicked);
-    state.PlayerRadarArea = state.PlayerPointedArea;
+    state.Player().RadarArea = state.PlayerPointedArea;
     const auto [parts, objects] = RadarCount(game, Side::Computer);
     if (parts == 0) {
-        state.PlayerRadarShown = 1;
+        state.Player().RadarShown = 1;
         DotsPass(game, Side::Computer);
         RedrawField(game, Side::Computer, false);
     }
@@ -227,10 +202,10 @@ void RadarChoice(Game& game, Square clicked) {
     }
     PauseWait(game);
     LogEvent(game, "Сообщение. " + answer);
-    state.GamePhase = kPhasePlayerShot;
+    state.GamePhase = Phase::PlayerShot;
     // The choice completes the player's shot; he fires next, whatever the salvo counts said.
-    state.TurnSide = 1;
-    ShowMessageCode(game, kMessageShoot);
+    state.TurnSide = Side::Player;
+    ShowMessageCode(game, Msg::Shoot);
 }
 
 // Phase 5: the chosen block is destroyed. Returns false when that won the game.
@@ -240,15 +215,15 @@ bool StrikeChoice(Game& game, Square clicked) {
     StrikeArea(game, Side::Computer, corner.Column, corner.Row);
     game.Battle.ListDestroyedInArea = true;
     SettleField(game, Side::Computer);
-    ShowMessageCode(game, kMessageAreaStruck);
+    ShowMessageCode(game, Msg::BlockStruckByPlayer);
     PauseWait(game);
-    if (state.ComputerRemaining == 0) {
+    if (state.Computer().Remaining == 0) {
         FinishGame(game, Side::Player);
         return false;
     }
-    state.GamePhase = kPhasePlayerShot;
-    state.TurnSide = 1;
-    ShowMessageCode(game, kMessageShoot);
+    state.GamePhase = Phase::PlayerShot;
+    state.TurnSide = Side::Player;
+    ShowMessageCode(game, Msg::Shoot);
     return true;
 }
 
@@ -259,22 +234,22 @@ void ComputerFieldMouseUp(Game& game, MouseButton button, Modifiers, PointedSqua
     game.SetFieldEnabled(Side::Computer, false);
     const bool left = button == MouseButton::Left;
     const bool onField = pointed.has_value() && InField(*pointed);
-    if (left && state.GamePhase == kPhasePlayerShot) {
+    if (left && state.GamePhase == Phase::PlayerShot) {
         if (!PlayerShot(game, pointed)) return;
         ComputerTurn(game);
-        if (state.GamePhase == kPhaseOver) return;
-        if (state.GamePhase == kPhasePlayerShot) ShowMessageCode(game, kMessageShoot);
-    } else if (left && state.GamePhase == kPhaseRadarChoice && onField) {
+        if (state.GamePhase == Phase::Over) return;
+        if (state.GamePhase == Phase::PlayerShot) ShowMessageCode(game, Msg::Shoot);
+    } else if (left && state.GamePhase == Phase::RadarChoice && onField) {
         RadarChoice(game, *pointed);
-    } else if (left && state.GamePhase == kPhaseStrikeChoice && onField) {
+    } else if (left && state.GamePhase == Phase::StrikeChoice && onField) {
         if (!StrikeChoice(game, *pointed)) return;
     }
 
-    const std::uint8_t phase = state.GamePhase;
-    if (phase != kPhasePlayerShot && phase != kPhaseRadarChoice && phase != kPhaseStrikeChoice)
+    const Phase phase = state.GamePhase;
+    if (phase != Phase::PlayerShot && phase != Phase::RadarChoice && phase != Phase::StrikeChoice)
         return;
     game.SetFieldEnabled(Side::Computer, true);
-    game.SetTurnMarker(state.TurnSide == 1 ? Side::Computer : Side::Player);
+    game.SetTurnMarker(Opponent(state.TurnSide));
 }
 
 void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
@@ -287,27 +262,26 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         MoveHover(game, Side::Computer, square);
     }
     const bool choosing =
-        state.GamePhase == kPhaseRadarChoice || state.GamePhase == kPhaseStrikeChoice;
+        state.GamePhase == Phase::RadarChoice || state.GamePhase == Phase::StrikeChoice;
     if (choosing && InField(square)) {
         const Square corner = BlockCorner(square);
         const SquareBytes old = state.PlayerPointedArea;
         const bool moved = !old.IsSet() || old.ToSquare() != corner;
         if (moved) {
-            game.Ui().PlayWave(kWaveAreaChanged);
+            game.Ui().PlayWave(Wave::AreaChanged);
             if (old.IsSet()) {
-                for (int c = old.Column; c <= old.Column + 2; ++c)
-                    for (int r = old.Row; r <= old.Row + 2; ++r) {
-                        MarkForRedraw(game, Square{c, r});
-                        RedrawField(game, Side::Computer, false);
-                    }
+                ForEachInBlock(old.ToSquare(), [&](Square sq) {
+                    MarkForRedraw(game, sq);
+                    RedrawField(game, Side::Computer, false);
+                });
             }
         }
         // Whole parts stay hidden in the highlight: the block shows only what the player knows.
         if (moved || changed || !hover)
-            for (int c = corner.Column; c <= corner.Column + 2; ++c)
-                for (int r = corner.Row; r <= corner.Row + 2; ++r)
-                    PaintSquare(game, Side::Computer, c, r,
-                                HighlightCode(state.ComputerField.At(c, r), true));
+            ForEachInBlock(corner, [&](Square sq) {
+                PaintSquare(game, Side::Computer, sq.Column, sq.Row,
+                            HighlightCode(state.Computer().Field.At(sq), true));
+            });
         SetPointedArea(game, corner);
     }
     state.LastPointedSquare = SquareInts{square.Column, square.Row};

@@ -6,7 +6,8 @@
 
 namespace marevold {
 
-// StringGrid6MouseUp: the player's shot and then, while TurnSide is 2, the computer's turn.
+// StringGrid6MouseUp: the player's shot and then, while the computer fires next, the computer's
+// turn.
 void ComputerFieldMouseUp(Game& game, MouseButton button, Modifiers modifiers,
                           PointedSquare square);
 // StringGrid6MouseMove.

@@ -11,94 +11,74 @@ namespace marevold {
 
 namespace {
 
-constexpr int kWaveCrossHit = 7;
 constexpr size_t kCrashListLength = 50;
-
-std::uint8_t& MovesOf(GameState& state, Side side) {
-    return side == Side::Player ? state.PlayerMoves : state.ComputerMoves;
-}
-
-std::uint8_t& ExtraShotsOf(GameState& state, Side side) {
-    return side == Side::Player ? state.PlayerExtraShots : state.ComputerExtraShots;
-}
-
-// TurnSide names the side to fire next: 1 the player, 2 the computer.
-std::uint8_t TurnOf(Side side) {
-    return static_cast<std::uint8_t>(side);
-}
-
-const ShotRule& PartRule(const ShooterRules& sideRules) {
-    return *FindShotRule(sideRules.Rules, kWhole);
-}
 
 }  // namespace
 
-bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule,
-               const ShooterRules& sideRules, ShotReport& report) {
+bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
-    std::uint8_t& moves = MovesOf(state, shooter);
+    std::uint8_t& moves = state.Of(shooter).Moves;
     moves = static_cast<std::uint8_t>(moves + 1);
     RefreshFieldInfo(game);
-    LogEvent(game, std::string(sideRules.MoveRecord) + SquareName(square) + " [" +
+    LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
                        BlockText(square.Column, square.Row) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
-    std::uint8_t& extraShots = ExtraShotsOf(state, shooter);
+    std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
     if (extraShots > 1) {
         extraShots = static_cast<std::uint8_t>(extraShots - 1);
-        state.TurnSide = TurnOf(shooter);
+        state.TurnSide = shooter;
     }
-    if (IsWholeCode(rule.Code) && extraShots == 0 && ExtraShotsOf(state, target) == 0)
-        state.TurnSide = TurnOf(shooter);
+    if (IsWholeCode(rule.Code) && extraShots == 0 && state.Of(target).ExtraShots == 0)
+        state.TurnSide = shooter;
 
     const bool effects = EffectsAllowed(game, shooter);
     report.Message = rule.Message;
-    CellCode& cell = state.FieldOf(target).At(square);
+    CellCode& cell = state.Of(target).Field.At(square);
     if (rule.FlashFirst) {
-        game.Ui().PlayWave(rule.Wave);
+        game.Ui().PlayWave(rule.Sound);
         FlashSquare(game, square.Column, square.Row, target);
         cell = rule.NewCode;
     } else {
         cell = rule.NewCode;
         // A plain part sounds once the cross has been looked at.
-        if (rule.Code != kWhole) game.Ui().PlayWave(rule.Wave);
+        if (rule.Code != kWhole) game.Ui().PlayWave(rule.Sound);
     }
     return effects;
 }
 
-void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects,
-                    const ShooterRules& sideRules, ShotReport& report) {
+void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
     if (!IsCrossSquare(game, target, square.Column, square.Row)) {
-        game.Ui().PlayWave(PartRule(sideRules).Wave);
+        game.Ui().PlayWave(Wave::Hit);
         return;
     }
-    game.Ui().PlayWave(kWaveCrossHit);
+    game.Ui().PlayWave(Wave::CrossHit);
     FlashSquare(game, square.Column, square.Row, target);
     CheckCrossCentre(game, target);
-    if (state.CrossAliveOf(target) == 1) {
+    if (state.Of(target).CrossAlive == 1) {
         // A wounded cross hands the turn to its owner, unless a salvo is still running.
-        report.Message = effects ? sideRules.CrossWounded : sideRules.CrossWoundedInSalvo;
-        if (ExtraShotsOf(state, shooter) == 0) state.TurnSide = TurnOf(target);
+        report.Message = effects ? kCrossWounded[shooter] : kCrossWoundedInSalvo[shooter];
+        if (state.Of(shooter).ExtraShots == 0) state.TurnSide = target;
     } else {
-        report.Message = sideRules.CrossKilled;
-        state.TurnSide = TurnOf(shooter);
+        report.Message = kCrossDestroyed[shooter];
+        state.TurnSide = shooter;
     }
 }
 
-void BomberEffect(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+void BomberEffect(Game& game, Side shooter, ShotReport& report) {
     report.MineList = DestroyMinesOf(game, Opponent(shooter));
-    report.Message = sideRules.BomberEffect;
+    report.Message = kBomberEffect[shooter];
 }
 
-bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+bool CrashPlane(Game& game, Side shooter, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
     SettleField(game, target);
-    ShowMessageCode(game, sideRules.CarrierKilled);
+    ShowMessageCode(game, kCarrierDestroyed[shooter]);
     PauseWait(game);
-    if (state.RemainingOf(target) == 0) {
+    if (state.Of(target).Remaining == 0) {
         FinishGame(game, shooter);
         return false;
     }
@@ -113,28 +93,28 @@ bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotRep
 
     SettleField(game, shooter);
     report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
-    if (state.RemainingOf(shooter) == 0) {
-        ShowMessageCode(game, sideRules.PlaneCrashed);
+    if (state.Of(shooter).Remaining == 0) {
+        ShowMessageCode(game, kPlaneCrashed[shooter]);
         PauseWait(game);
         FinishGame(game, target);
         return false;
     }
-    report.Message = sideRules.PlaneCrashed;
+    report.Message = kPlaneCrashed[shooter];
     return true;
 }
 
-void SettleShot(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+void SettleShot(Game& game, Side shooter, ShotReport& report) {
     const int destroyed = SettleField(game, Opponent(shooter));
-    if (destroyed == 1 && report.Message == PartRule(sideRules).Message)
-        report.Message = sideRules.ShipKilled;
+    if (destroyed == 1 && report.Message == kShipWounded[shooter])
+        report.Message = kShipDestroyed[shooter];
 }
 
-void ReportShot(Game& game, const ShooterRules& sideRules, const ShotReport& report) {
+void ReportShot(Game& game, Side shooter, const ShotReport& report) {
     ShowMessageCode(game, report.Message);
     PauseWait(game);
-    if (report.Message == sideRules.BomberEffect)
+    if (report.Message == kBomberEffect[shooter])
         LogEvent(game, "Информация. Расположение уничтоженных мин: " + report.MineList);
-    if (report.Message == sideRules.PlaneCrashed)
+    if (report.Message == kPlaneCrashed[shooter])
         LogEvent(game, CrashLogText(game, report.DestroyedByCrash));
 }
 

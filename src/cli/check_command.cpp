@@ -5,11 +5,11 @@
 namespace marevold {
 
 std::string CheckReport(const GameState& state) {
-    if (state.GamePhase == kPhasePlacement) return "placement";
+    if (state.GamePhase == Phase::Placement) return "placement";
     FleetLayout layout;
     std::string problem = layout.Capture(state);
     if (problem.empty())
-        problem = layout.Check(state, ShotCounts{state.PlayerMoves, state.ComputerMoves});
+        problem = layout.Check(state, ShotCounts{state.Player().Moves, state.Computer().Moves});
     return problem.empty() ? "ok" : "broken: " + problem;
 }
 

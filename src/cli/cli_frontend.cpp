@@ -43,7 +43,6 @@ void CliFrontend::ShowBlockNumber(Side side, std::string_view text) {
 }
 
 void CliFrontend::SetFieldEnabled(Side side, bool enabled) {
-    enabled_[static_cast<size_t>(SideIndex(side))] = enabled;
     if (!trace_) return;
     Trace("enable", std::string(SideWord(side)) + (enabled ? " on" : " off"));
 }
@@ -52,8 +51,8 @@ void CliFrontend::SetTurnMarker(Side side) {
     Trace("marker", SideWord(side));
 }
 
-void CliFrontend::PlayWave(int n) {
-    Event("wave", std::to_string(n));
+void CliFrontend::PlayWave(Wave wave) {
+    Event("wave", std::to_string(WaveNumber(wave)));
 }
 
 void CliFrontend::ResetSoundEffects() {

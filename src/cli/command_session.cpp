@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/field_input.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/check_command.h"
@@ -142,7 +143,7 @@ std::optional<Square> CommandSession::ParseSquareWord(std::string_view word) {
 
 // A disabled field ignores the mouse in the window; here the player is told so.
 bool CommandSession::CheckFieldTakesMouse(Side side) {
-    if (frontend_.FieldEnabled(side)) return true;
+    if (FieldAcceptsMouse(game_, side)) return true;
     Error(side == Side::Player ? "поле игрока сейчас не принимает ходы"
                                : "поле компьютера сейчас не принимает ходы");
     return false;
@@ -222,7 +223,7 @@ void CommandSession::New(const Words&) {
 }
 
 void CommandSession::Field(const Words& args) {
-    if (const auto side = ParseSide(args[0])) WriteField(*out_, game_.State.FieldOf(*side));
+    if (const auto side = ParseSide(args[0])) WriteField(*out_, game_.State.Of(*side).Field);
 }
 
 void CommandSession::View(const Words& args) {
@@ -240,7 +241,7 @@ void CommandSession::Check(const Words&) {
 }
 
 void CommandSession::Objects(const Words& args) {
-    if (const auto side = ParseSide(args[0])) WriteObjects(*out_, game_.State.ObjectsOf(*side));
+    if (const auto side = ParseSide(args[0])) WriteObjects(*out_, game_.State.Of(*side).Objects);
 }
 
 // The labels as the window shows them whenever it repaints.
@@ -251,7 +252,7 @@ void CommandSession::Info(const Words&) {
 // A testing aid: the computer's fleet now, before the player's is complete. The battle's own
 // placement replaces it at the end of the player's placement.
 void CommandSession::PlaceComputer(const Words&) {
-    if (game_.State.GamePhase != kPhasePlacement) {
+    if (game_.State.GamePhase != Phase::Placement) {
         Error("флот компьютера устанавливается только до начала боя");
         return;
     }
@@ -259,7 +260,7 @@ void CommandSession::PlaceComputer(const Words&) {
     // placement, half done perhaps, goes on afterwards where it stood.
     GameState& state = game_.State;
     const GameState before = state;
-    state.ComputerField.Fill(game_.Settings.SeparationOption != 0 ? kLand : kOcean);
+    state.Computer().Field.Fill(game_.Settings.SeparationOption != 0 ? kLand : kOcean);
     PlaceComputerFleet(game_);
     state.ProjectGrid = before.ProjectGrid;
     state.PlaceKind = before.PlaceKind;
@@ -283,10 +284,7 @@ void CommandSession::Hover(const Words& args) {
     const auto square = ParseSquareWord(args[1]);
     if (!square || !CheckFieldTakesMouse(*side)) return;
     PointerTo(*side);
-    if (*side == Side::Player)
-        PlayerFieldMouseMove(game_, Modifiers{}, *square);
-    else
-        ComputerFieldMouseMove(game_, Modifiers{}, *square);
+    PointAt(game_, *side, *square);
 }
 
 void CommandSession::Click(const Words& args) {
@@ -321,20 +319,13 @@ void CommandSession::Click(const Words& args) {
     }
     if (!CheckFieldTakesMouse(*side)) return;
     PointerTo(*side);
-    // The pointer comes to the square, then the button is released there.
-    if (*side == Side::Player) {
-        PlayerFieldMouseMove(game_, modifiers, *square);
-        PlayerFieldMouseUp(game_, button.value_or(MouseButton::Left), modifiers, *square);
-    } else {
-        ComputerFieldMouseMove(game_, modifiers, *square);
-        ComputerFieldMouseUp(game_, button.value_or(MouseButton::Left), modifiers, *square);
-    }
+    ClickAt(game_, *side, *square, button.value_or(MouseButton::Left), modifiers);
 }
 
 // "Проект судна.": the modification stops at the kind's range, the rotation goes round.
 void CommandSession::Project(const Words& args) {
     GameState& state = game_.State;
-    if (state.GamePhase != kPhasePlacement || state.PlaceKind > kKindCount) {
+    if (state.GamePhase != Phase::Placement || state.PlaceKind > kKindCount) {
         Error("проект судна выбирается только при установке судов");
         return;
     }

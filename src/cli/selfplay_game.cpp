@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/target_selection.h"
+#include "battle/field_input.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/selfplay_invariants.h"
@@ -45,13 +46,10 @@ constexpr int kMaxComputerPasses = 2000;
 // redraws both fields whole, so those copies may differ where the game had not redrawn yet.
 std::vector<std::uint8_t> RecordOfPlay(const Game& game) {
     SavedGame snapshot = SnapshotOf(game);
-    snapshot.State.PlayerFieldShown = Field{};
-    snapshot.State.ComputerFieldShown = Field{};
+    snapshot.State.Player().FieldShown = Field{};
+    snapshot.State.Computer().FieldShown = Field{};
     return SavedGameRecord(snapshot);
 }
-
-constexpr int kFirstShipObject = 4;
-constexpr int kLastShipObject = 17;
 
 class SelfPlayGame final : public Frontend {
   public:
@@ -74,7 +72,7 @@ class SelfPlayGame final : public Frontend {
         const Clock::time_point start = Clock::now();
         try {
             PlaceBothFleets();
-            for (int action = 0; game_.State.GamePhase != kPhaseOver; ++action) {
+            for (int action = 0; game_.State.GamePhase != Phase::Over; ++action) {
                 if (action == kMaxPlayerActions) Fail("игра не кончается");
                 if (action == saveLoad_.AtAction) SaveAndLoad();
                 ++playerActions_;
@@ -87,7 +85,7 @@ class SelfPlayGame final : public Frontend {
             result.Failure = broken.what();
         }
         result.Microseconds = std::max(0.0, MicrosecondsSince(start) - checkMicroseconds_);
-        result.ComputerWon = game_.State.PlayerRemaining == 0;
+        result.ComputerWon = game_.State.Player().Remaining == 0;
         result.PlayerShots = shots_.Player;
         result.ComputerShots = shots_.Computer;
         result.SlowestTargetMicroseconds = slowestTarget_;
@@ -107,7 +105,7 @@ class SelfPlayGame final : public Frontend {
         lastStatus_ = text;
         waitAfterStatus_ = false;
         ++eventCount_;
-        if (text == MessageText(kComputerThinking) && !loading_) StartComputerPass();
+        if (text == MessageText(Msg::ComputerThinking) && !loading_) StartComputerPass();
         CheckNow();
         checkMicroseconds_ += MicrosecondsSince(start);
     }
@@ -120,10 +118,7 @@ class SelfPlayGame final : public Frontend {
         CheckNow();
         checkMicroseconds_ += MicrosecondsSince(start);
     }
-    void SetFieldEnabled(Side side, bool enabled) override {
-        Expect(!probing_, "выбор цели обращается к окну");
-        enabled_[static_cast<size_t>(SideIndex(side))] = enabled;
-    }
+    void SetFieldEnabled(Side, bool) override { Expect(!probing_, "выбор цели обращается к окну"); }
     void ShowInfo(std::string_view text) override {
         Fail("информационное окно в бою: " + std::string(text));
     }
@@ -136,15 +131,13 @@ class SelfPlayGame final : public Frontend {
     void SetLabelLit(Side, LabelStrip, int, bool) override {}
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetTurnMarker(Side) override {}
-    void PlayWave(int) override {}
+    void PlayWave(Wave) override {}
     void ResetSoundEffects() override {}
     void LogLineWritten(std::string_view) override {}
     void LogRestarted() override {}
     void SetInfoLabels(const InfoLabels&) override {}
 
   private:
-    static constexpr int kComputerThinking = 25;
-
     // The event is told as the player's last action and the last report of the game.
     [[noreturn]] void Fail(const std::string& reason) {
         std::string event = "событие " + std::to_string(eventCount_) + " (" + action_;
@@ -155,7 +148,7 @@ class SelfPlayGame final : public Frontend {
     void Expect(bool condition, const char* reason) {
         if (!condition) Fail(reason);
     }
-    bool Enabled(Side side) const { return enabled_[static_cast<size_t>(SideIndex(side))]; }
+    bool Enabled(Side side) const { return FieldAcceptsMouse(game_, side); }
 
     // The player's fleet as a map would put it, then the end of placement exactly as after
     // the 22nd object placed by hand: the computer places its own and the battle begins.
@@ -174,34 +167,34 @@ class SelfPlayGame final : public Frontend {
         RefreshFieldInfo(game_);
         action_ = "конец установки судов";
         EndOfPlacement(game_);
-        Expect(state.GamePhase == kPhasePlayerShot, "бой не начался после установки судов");
+        Expect(state.GamePhase == Phase::PlayerShot, "бой не начался после установки судов");
         CheckNow();
     }
 
     void PlayerAction() {
         switch (game_.State.GamePhase) {
-            case kPhasePlayerShot:
+            case Phase::PlayerShot:
                 return Shoot();
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 return GiveUpShip();
-            case kPhaseRadarChoice:
-            case kPhaseStrikeChoice:
+            case Phase::RadarChoice:
+            case Phase::StrikeChoice:
                 return PickBlock();
             default:
-                Fail("недопустимый этап игры " + std::to_string(game_.State.GamePhase));
+                Fail("недопустимый этап игры " +
+                     std::to_string(static_cast<int>(game_.State.GamePhase)));
         }
     }
 
     void ClickComputerField(Square square) {
         Expect(Enabled(Side::Computer), "поле компьютера не принимает ход игрока");
-        ComputerFieldMouseMove(game_, Modifiers{}, square);
-        ComputerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
+        ClickAt(game_, Side::Computer, square);
     }
 
     // A uniform choice among the squares still worth a shot: untouched ones, whatever they
     // hide (the player cannot tell a hidden ship from open water).
     void Shoot() {
-        const Field& field = game_.State.ComputerField;
+        const Field& field = game_.State.Computer().Field;
         candidates_.clear();
         for (int column = 0; column < kFieldSize; ++column)
             for (int row = 0; row < kFieldSize; ++row)
@@ -221,15 +214,15 @@ class SelfPlayGame final : public Frontend {
         for (int n = kFirstShipObject; n <= kLastShipObject; ++n) {
             bool intact = true;
             for (int p = 1; p <= ObjectSize(n) && intact; ++p)
-                intact = state.PlayerField.At(state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                intact =
+                    state.Player().Field.At(state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
             if (!intact) continue;
-            const Square square = state.PlayerObjects.Part(n, 1).ToSquare();
+            const Square square = state.Player().Objects.Part(n, 1).ToSquare();
             action_ = "игрок сдаёт судно " + std::to_string(n);
             lastActionWasShot_ = false;
             Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
             ++shipsGivenUp_;
-            PlayerFieldMouseMove(game_, Modifiers{}, square);
-            PlayerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
+            ClickAt(game_, Side::Player, square);
             return;
         }
         Fail("игрок должен сдать судно, а целых судов у него нет");
@@ -241,7 +234,7 @@ class SelfPlayGame final : public Frontend {
         const int row = 3 * strategy_.Random(5);
         action_ = "игрок выбирает квадрат " + BlockText(column, row);
         lastActionWasShot_ = false;
-        ++(game_.State.GamePhase == kPhaseRadarChoice ? radarChoices_ : strikeChoices_);
+        ++(game_.State.GamePhase == Phase::RadarChoice ? radarChoices_ : strikeChoices_);
         ClickComputerField(Square{column, row});
     }
 
@@ -252,7 +245,7 @@ class SelfPlayGame final : public Frontend {
         FinishComputerPass();
         if (++computerPasses_ > kMaxComputerPasses) Fail("ход компьютера не кончается");
         passOpen_ = true;
-        passStartField_ = game_.State.PlayerField;
+        passStartField_ = game_.State.Player().Field;
         double microseconds = TimeTargetChoice(predictedTarget_);
         // A new slowest time is taken again on fresh copies, so that a moment the machine
         // spent elsewhere is not charged to the choice.
@@ -265,7 +258,7 @@ class SelfPlayGame final : public Frontend {
 
     double TimeTargetChoice(Square& target) {
         Game copy = game_;
-        copy.State.TurnSide = 1;
+        copy.State.TurnSide = Side::Player;
         probing_ = true;
         const Clock::time_point start = Clock::now();
         target = ChooseComputerTarget(copy);
@@ -277,13 +270,13 @@ class SelfPlayGame final : public Frontend {
     // Whether the open pass has fired: its target held an untouched code when it began.
     bool PassFired() const {
         if (!passOpen_) return false;
-        const Square target = game_.State.ComputerLastShot.ToSquare();
+        const Square target = game_.State.Computer().LastShot.ToSquare();
         return InField(target) && IsUntouched(passStartField_.At(target));
     }
 
     void FinishComputerPass() {
         if (!passOpen_) return;
-        const Square chosen = game_.State.ComputerLastShot.ToSquare();
+        const Square chosen = game_.State.Computer().LastShot.ToSquare();
         if (!(chosen == predictedTarget_))
             Fail("цель компьютера " + SquareName(chosen) + " не та, что выбрана на копии игры (" +
                  SquareName(predictedTarget_) + ")");
@@ -292,7 +285,7 @@ class SelfPlayGame final : public Frontend {
     }
 
     void CheckNow() {
-        if (game_.State.GamePhase == kPhasePlacement) return;
+        if (game_.State.GamePhase == Phase::Placement) return;
         if (!layoutCaptured_) {
             layoutCaptured_ = true;
             if (std::string error = layout_.Capture(game_.State); !error.empty()) Fail(error);
@@ -308,9 +301,9 @@ class SelfPlayGame final : public Frontend {
         CheckNow();
         const GameState& state = game_.State;
         switch (state.GamePhase) {
-            case kPhaseOver:
+            case Phase::Over:
                 return;
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 Expect(Enabled(Side::Player), "поле игрока закрыто");
                 break;
             default:
@@ -318,8 +311,9 @@ class SelfPlayGame final : public Frontend {
                 break;
         }
         Expect(state.GameSavable == 1, "игру нельзя сохранить, хотя ход игрока");
-        if (lastActionWasShot_ && state.GamePhase == kPhasePlayerShot)
-            Expect(state.TurnSide == 1, "ход компьютера кончился, а очередь не у игрока");
+        if (lastActionWasShot_ && state.GamePhase == Phase::PlayerShot)
+            Expect(state.TurnSide == Side::Player,
+                   "ход компьютера кончился, а очередь не у игрока");
     }
 
     // "&Сохранить" and "&Загрузить" between two clicks of the player; the loaded game must
@@ -341,7 +335,7 @@ class SelfPlayGame final : public Frontend {
     void CheckGameOver() {
         action_ = "конец игры после: " + action_;
         const GameState& state = game_.State;
-        Expect((state.PlayerRemaining == 0) != (state.ComputerRemaining == 0),
+        Expect((state.Player().Remaining == 0) != (state.Computer().Remaining == 0),
                "игра окончена, но побеждённой стороны нет");
         Expect(!Enabled(Side::Player) && !Enabled(Side::Computer),
                "поле принимает ходы после конца игры");
@@ -355,7 +349,6 @@ class SelfPlayGame final : public Frontend {
     FleetLayout layout_;
     bool layoutCaptured_ = false;
     ShotCounts shots_;
-    std::array<bool, 2> enabled_{};
     std::vector<Square> candidates_;
     bool lastActionWasShot_ = false;
     int shipsGivenUp_ = 0;

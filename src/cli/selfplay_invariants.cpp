@@ -16,9 +16,9 @@ std::string Where(Side side, int column, int row) {
     return "поле " + SideName(side) + ", " + SquareName(column, row);
 }
 
-bool IsLegalBattlePhase(int phase) {
-    return phase == kPhasePlayerShot || phase == kPhaseGiveUpShip || phase == kPhaseRadarChoice ||
-           phase == kPhaseStrikeChoice || phase == kPhaseOver;
+bool IsLegalBattlePhase(Phase phase) {
+    return phase == Phase::PlayerShot || phase == Phase::GiveUpShip ||
+           phase == Phase::RadarChoice || phase == Phase::StrikeChoice || phase == Phase::Over;
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ std::string FleetLayout::Capture(const GameState& state) {
     }
     for (Side side : {Side::Player, Side::Computer}) {
         const size_t s = static_cast<size_t>(SideIndex(side));
-        objects_[s] = state.ObjectsOf(side);
+        objects_[s] = state.Of(side).Objects;
         owner_[s].fill(0);
-        const Field& field = state.FieldOf(side);
+        const Field& field = state.Of(side).Field;
         for (int n = 1; n <= kObjectCount; ++n) {
             for (int p = 1; p <= ObjectSize(n); ++p) {
                 const Square square = objects_[s].Part(n, p).ToSquare();
@@ -71,9 +71,9 @@ std::string FleetLayout::Capture(const GameState& state) {
 
 std::string FleetLayout::CheckSide(const GameState& state, Side side) const {
     const size_t s = static_cast<size_t>(SideIndex(side));
-    if (!(state.ObjectsOf(side) == objects_[s]))
+    if (!(state.Of(side).Objects == objects_[s]))
         return "таблица объектов " + SideName(side) + " изменилась в бою";
-    const Field& field = state.FieldOf(side);
+    const Field& field = state.Of(side).Field;
     std::array<int, kObjectCount + 1> killedParts{};
     for (int column = 0; column < kFieldSize; ++column) {
         for (int row = 0; row < kFieldSize; ++row) {
@@ -98,7 +98,7 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) const {
             return "объект " + std::to_string(n) + " " + SideName(side) + " уничтожен не целиком";
         if (killed == 0) ++alive;
     }
-    const int remaining = side == Side::Player ? state.PlayerRemaining : state.ComputerRemaining;
+    const int remaining = state.Of(side).Remaining;
     if (remaining != alive)
         return "осталось объектов " + SideName(side) + ": счётчик " + std::to_string(remaining) +
                ", на поле " + std::to_string(alive);
@@ -111,20 +111,20 @@ std::string FleetLayout::Check(const GameState& state, const ShotCounts& shots) 
     if (shots.Player > kMaxShots || shots.Computer > kMaxShots)
         return "больше 225 выстрелов одной стороны: игрок " + std::to_string(shots.Player) +
                ", компьютер " + std::to_string(shots.Computer);
-    if (state.PlayerMoves != shots.Player % 256)
-        return "ходов игрока: счётчик " + std::to_string(state.PlayerMoves) + ", выстрелов " +
+    if (state.Player().Moves != shots.Player % 256)
+        return "ходов игрока: счётчик " + std::to_string(state.Player().Moves) + ", выстрелов " +
                std::to_string(shots.Player);
-    if (state.ComputerMoves != shots.Computer % 256)
-        return "ходов компьютера: счётчик " + std::to_string(state.ComputerMoves) + ", выстрелов " +
-               std::to_string(shots.Computer);
+    if (state.Computer().Moves != shots.Computer % 256)
+        return "ходов компьютера: счётчик " + std::to_string(state.Computer().Moves) +
+               ", выстрелов " + std::to_string(shots.Computer);
     if (!IsLegalBattlePhase(state.GamePhase))
-        return "недопустимый этап игры " + std::to_string(state.GamePhase);
-    if (state.TurnSide != 1 && state.TurnSide != 2)
-        return "недопустимая очередь хода " + std::to_string(state.TurnSide);
+        return "недопустимый этап игры " + std::to_string(static_cast<int>(state.GamePhase));
+    if (state.TurnSide != Side::Player && state.TurnSide != Side::Computer)
+        return "недопустимая очередь хода " + std::to_string(static_cast<int>(state.TurnSide));
     // A salvo is at most three shots: a cross with four whole parts of five.
-    if (state.PlayerExtraShots > 3 || state.ComputerExtraShots > 3)
-        return "недопустимый залп: игрок " + std::to_string(state.PlayerExtraShots) +
-               ", компьютер " + std::to_string(state.ComputerExtraShots);
+    if (state.Player().ExtraShots > 3 || state.Computer().ExtraShots > 3)
+        return "недопустимый залп: игрок " + std::to_string(state.Player().ExtraShots) +
+               ", компьютер " + std::to_string(state.Computer().ExtraShots);
     return {};
 }
 

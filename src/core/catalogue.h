@@ -30,7 +30,11 @@ enum ObjectKindId : int {
 inline constexpr int kCrossObject = 1;
 inline constexpr int kCarrierObject = 2;
 inline constexpr int kBaseObject = 3;
+// Destroyers, cruisers, battleships and boats: the ships a mine makes their side give up.
+inline constexpr int kFirstShipObject = 4;
+inline constexpr int kLastShipObject = 17;
 inline constexpr int kFirstMineObject = 18;
+inline constexpr int kLastMineObject = 20;
 inline constexpr int kAntiRadarObject = 21;
 inline constexpr int kBomberObject = 22;
 

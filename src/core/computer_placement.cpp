@@ -21,8 +21,8 @@ void StartFleetAgain(GameState& state, Field& field, bool separation) {
 
 void PlaceFleetAtRandom(Game& game, Side side) {
     GameState& state = game.State;
-    Field& field = state.FieldOf(side);
-    ObjectTable& objects = state.ObjectsOf(side);
+    Field& field = state.Of(side).Field;
+    ObjectTable& objects = state.Of(side).Objects;
     const bool separation = game.Settings.SeparationOption != 0;
 
     state.PlaceKind = 1;

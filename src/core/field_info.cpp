@@ -56,8 +56,8 @@ struct Afloat {
 };
 
 Afloat CountAfloat(const GameState& state, Side side) {
-    const Field& field = state.FieldOf(side);
-    const ObjectTable& objects = state.ObjectsOf(side);
+    const Field& field = state.Of(side).Field;
+    const ObjectTable& objects = state.Of(side).Objects;
     Afloat afloat;
     for (int n = 1; n <= kObjectCount; ++n) {
         const int kind = ObjectKind(n).Kind;
@@ -178,18 +178,18 @@ InfoLabels ComputeFieldInfo(const Game& game) {
 
     InfoLabels labels;
     labels.Captions = {
-        ShotsLine(state.ComputerMoves, state.ComputerLastShot),
-        Tally(kRemaining, state.ComputerRemaining),
-        Tally(kDestroyed, kObjectCount - state.PlayerRemaining),
-        ShotsLine(state.PlayerMoves, state.PlayerLastShot),
-        Tally(kRemaining, state.PlayerRemaining),
-        Tally(kDestroyed, kObjectCount - state.ComputerRemaining),
+        ShotsLine(state.Computer().Moves, state.Computer().LastShot),
+        Tally(kRemaining, state.Computer().Remaining),
+        Tally(kDestroyed, kObjectCount - state.Player().Remaining),
+        ShotsLine(state.Player().Moves, state.Player().LastShot),
+        Tally(kRemaining, state.Player().Remaining),
+        Tally(kDestroyed, kObjectCount - state.Computer().Remaining),
     };
     labels.Hints = {
-        MovesHint(state.PlayerField, dots, separation),
+        MovesHint(state.Player().Field, dots, separation),
         ObjectList(computer, ListKind::Remaining),
         ObjectList(player, ListKind::Destroyed),
-        MovesHint(state.ComputerField, dots, separation),
+        MovesHint(state.Computer().Field, dots, separation),
         ObjectList(player, ListKind::Remaining),
         ObjectList(computer, ListKind::Destroyed),
     };

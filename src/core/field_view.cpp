@@ -25,14 +25,14 @@ void Draw(Game& game, Side side, int column, int row, CellCode image) {
 
 CellCode DisplayCode(const Game& game, Side side, int column, int row) {
     const GameState& state = game.State;
-    const CellCode code = state.FieldOf(side).At(column, row);
-    if (side == Side::Player || state.GamePhase == kPhaseOver) return code;
+    const CellCode code = state.Of(side).Field.At(column, row);
+    if (side == Side::Player || state.GamePhase == Phase::Over) return code;
     if (code != kOcean && !IsWholeCode(code)) return code;
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
-    if (NextToKilledPart(state.ComputerField, column, row)) return kOcean;
-    const SquareBytes area = state.PlayerRadarArea;
-    if (state.PlayerRadarShown == 1 && area.IsSet() && column >= area.Column &&
+    if (NextToKilledPart(state.Computer().Field, column, row)) return kOcean;
+    const SquareBytes area = state.Player().RadarArea;
+    if (state.Player().RadarShown == 1 && area.IsSet() && column >= area.Column &&
         column <= area.Column + 2 && row >= area.Row && row <= area.Row + 2)
         return kOcean;
     return kLand;
@@ -44,8 +44,8 @@ void DrawFieldSquare(Game& game, Side side, int column, int row) {
 }
 
 void RedrawField(Game& game, Side side, bool force) {
-    const Field& field = game.State.FieldOf(side);
-    Field& shown = game.State.ShownOf(side);
+    const Field& field = game.State.Of(side).Field;
+    Field& shown = game.State.Of(side).FieldShown;
     auto& drawn = game.View.DrawnImage[Index(side)];
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r) {
@@ -105,22 +105,23 @@ void LeaveFields(Game& game) {
     const Square pointed = state.LastPointedSquare.ToSquare();
     const bool playerHovered = view.FieldEnabled[player] && view.HoverActive[player];
 
-    if (state.GamePhase == kPhasePlacement && playerHovered) {
+    if (state.GamePhase == Phase::Placement && playerHovered) {
         // Erase the placement preview together with its ocean ring.
         for (int c = pointed.Column - 3; c <= pointed.Column + 3; ++c)
             for (int r = pointed.Row - 3; r <= pointed.Row + 3; ++r)
                 DrawFieldSquare(game, Side::Player, c, r);
     }
-    if (state.GamePhase == kPhaseGiveUpShip && playerHovered) {
-        const int ship = state.PlayerObjects.ObjectAt(pointed.Column, pointed.Row, 4, 17);
+    if (state.GamePhase == Phase::GiveUpShip && playerHovered) {
+        const int ship = state.Player().Objects.ObjectAt(pointed.Column, pointed.Row,
+                                                         kFirstShipObject, kLastShipObject);
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.PlayerObjects.Part(ship, p);
+            const SquareBytes sq = state.Player().Objects.Part(ship, p);
             intact =
-                InField(sq.Column, sq.Row) && state.PlayerField.At(sq.Column, sq.Row) == kWhole;
+                InField(sq.Column, sq.Row) && state.Player().Field.At(sq.Column, sq.Row) == kWhole;
         }
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.PlayerObjects.Part(ship, p);
+            const SquareBytes sq = state.Player().Objects.Part(ship, p);
             DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
         }
     }
@@ -131,12 +132,12 @@ void LeaveFields(Game& game) {
         const Square cell = view.HoverCell[s];
         SetLabelHighlight(game, side, cell.Column, cell.Row, false);
     };
-    if ((state.GamePhase == kPhasePlacement || state.GamePhase == kPhaseGiveUpShip) &&
+    if ((state.GamePhase == Phase::Placement || state.GamePhase == Phase::GiveUpShip) &&
         playerHovered)
         leave(Side::Player);
-    const bool areaPhase = state.GamePhase == kPhasePlayerShot ||
-                           state.GamePhase == kPhaseRadarChoice ||
-                           state.GamePhase == kPhaseStrikeChoice;
+    const bool areaPhase = state.GamePhase == Phase::PlayerShot ||
+                           state.GamePhase == Phase::RadarChoice ||
+                           state.GamePhase == Phase::StrikeChoice;
     if (areaPhase && view.FieldEnabled[computer] && view.HoverActive[computer])
         leave(Side::Computer);
 }

@@ -9,6 +9,7 @@
 #include "core/cell_codes.h"
 #include "core/geometry.h"
 #include "core/users_table.h"
+#include "core/waves.h"
 
 namespace marevold {
 
@@ -45,8 +46,7 @@ class Frontend {
     virtual void SetFieldEnabled(Side side, bool enabled) = 0;
     // The ">>" marker stands beside this side's field (the field to be shot at next).
     virtual void SetTurnMarker(Side side) = 0;
-    // Sound effect 0..19.
-    virtual void PlayWave(int n) = 0;
+    virtual void PlayWave(Wave wave) = 0;
     virtual void ResetSoundEffects() = 0;
     // Let the given time pass while the window keeps painting. Returns at once in tests.
     virtual void Wait(double seconds) = 0;

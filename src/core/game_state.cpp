@@ -19,31 +19,21 @@ int ObjectTable::ObjectAt(int column, int row, int first, int last) const {
 
 void ResetGameState(GameState& state, bool separation) {
     const CellCode empty = separation ? kLand : kOcean;
-    state.PlayerField.Fill(empty);
-    state.ComputerField.Fill(empty);
-    state.PlayerFieldShown.Fill(empty);
-    state.ComputerFieldShown.Fill(empty);
+    for (SideState& side : state.Sides) {
+        // A new game keeps the object tables; everything else of the side starts afresh.
+        ObjectTable objects = side.Objects;
+        side = SideState{};
+        side.Objects = objects;
+        side.Field.Fill(empty);
+        side.FieldShown.Fill(empty);
+    }
     state.PlaceKind = 1;
     state.PlaceKindIndex = 1;
     state.ProjectModification = 1;
     state.PlaceObjectNo = 1;
     state.ProjectRotation = 0;
-    state.PlayerMoves = 0;
-    state.ComputerMoves = 0;
-    state.PlayerRemaining = kObjectCount;
-    state.ComputerRemaining = kObjectCount;
-    state.TurnSide = 1;
-    state.PlayerLastShot = SquareInts{};
-    state.ComputerLastShot = SquareInts{};
-    state.PlayerRadarArea = SquareBytes{};
-    state.ComputerRadarArea = SquareBytes{};
-    state.PlayerCrossAlive = 1;
-    state.ComputerCrossAlive = 1;
-    state.PlayerRadarShown = 0;
-    state.ComputerRadarShown = 0;
-    state.ComputerExtraShots = 0;
-    state.PlayerExtraShots = 0;
-    state.GamePhase = kPhasePlacement;
+    state.TurnSide = Side::Player;
+    state.GamePhase = Phase::Placement;
     state.GameSavable = 1;
 }
 

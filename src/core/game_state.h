@@ -66,21 +66,37 @@ struct ObjectTable {
     friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
 };
 
-// Game phases.
-inline constexpr std::uint8_t kPhasePlacement = 1;
-inline constexpr std::uint8_t kPhasePlayerShot = 2;
-inline constexpr std::uint8_t kPhaseGiveUpShip = 3;
-inline constexpr std::uint8_t kPhaseRadarChoice = 4;
-inline constexpr std::uint8_t kPhaseStrikeChoice = 5;
-inline constexpr std::uint8_t kPhaseOver = 10;
+// What the game waits for; stored as a byte in a saved game.
+enum class Phase : std::uint8_t {
+    Placement = 1,     // the player places his fleet
+    PlayerShot = 2,    // the battle: the player's shot
+    GiveUpShip = 3,    // a mine: the player gives up one of his ships
+    RadarChoice = 4,   // an anti-radar: the player chooses a block to look into
+    StrikeChoice = 5,  // a base: the player chooses a block to destroy
+    Over = 10,
+};
+
+// What each side has of its own: its field and what the other side has seen of it, its
+// objects, its counters, its last shot and the state of its special objects' effects.
+struct SideState {
+    marevold::Field Field;
+    // The field's codes as they were last drawn (a saved game keeps them).
+    marevold::Field FieldShown;
+    ObjectTable Objects;
+    SquareInts LastShot;  // the side's last shot, at the other side's field
+    std::uint8_t CrossAlive = 1;
+    // The side's anti-radar effect: the block it looks into on the other side's field, and
+    // whether that block is known to hold no whole part any more.
+    std::uint8_t RadarShown = 0;
+    SquareBytes RadarArea;
+    std::uint8_t Moves = 0;  // shots fired
+    std::uint8_t Remaining = kObjectCount;
+    std::uint8_t ExtraShots = 0;  // the salvo still due to the side
+    friend bool operator==(const SideState&, const SideState&) = default;
+};
 
 struct GameState {
-    Field PlayerField;
-    Field ComputerField;
-    Field PlayerFieldShown;
-    Field ComputerFieldShown;
-    ObjectTable PlayerObjects;
-    ObjectTable ComputerObjects;
+    std::array<SideState, 2> Sides;
     std::array<std::array<CellCode, 5>, 5> ProjectGrid{};  // [i][j], i = column offset + 2
     std::uint8_t PlaceKind = 1;
     std::uint8_t PlaceKindIndex = 1;
@@ -90,56 +106,21 @@ struct GameState {
     std::uint8_t PlacePartNo = 1;
     std::int32_t ProjectRotation = 0;
     SquareInts LastPointedSquare;
-    SquareInts PlayerLastShot;
-    SquareInts ComputerLastShot;
     std::uint8_t PlacementFits = 0;
-    std::uint8_t PlayerCrossAlive = 1;
-    std::uint8_t ComputerCrossAlive = 1;
-    std::uint8_t ComputerRadarShown = 0;
-    std::uint8_t PlayerRadarShown = 0;
-    std::uint8_t PlayerMoves = 0;
-    std::uint8_t ComputerMoves = 0;
-    std::uint8_t PlayerRemaining = kObjectCount;
-    std::uint8_t ComputerRemaining = kObjectCount;
-    std::uint8_t TurnSide = 1;
-    std::uint8_t GamePhase = kPhasePlacement;
+    Side TurnSide = Side::Player;  // the side to fire next
+    Phase GamePhase = Phase::Placement;
     SquareBytes PlayerPointedArea;
-    SquareBytes PlayerRadarArea;
-    SquareBytes ComputerRadarArea;
-    std::uint8_t ComputerExtraShots = 0;
-    std::uint8_t PlayerExtraShots = 0;
     std::uint8_t GameSavable = 1;
     std::uint8_t ScoredLevel = 0;
     std::uint16_t GameId = 0;
     std::string StatusText;  // the last status message, UTF-8
 
-    // Per-side views of the state: the side's field, objects, cross flag, and the radar area
-    // that looks at the side's field (the computer's anti-radar looks at the player's field).
-    Field& FieldOf(Side s) { return s == Side::Player ? PlayerField : ComputerField; }
-    const Field& FieldOf(Side s) const { return s == Side::Player ? PlayerField : ComputerField; }
-    Field& ShownOf(Side s) { return s == Side::Player ? PlayerFieldShown : ComputerFieldShown; }
-    ObjectTable& ObjectsOf(Side s) { return s == Side::Player ? PlayerObjects : ComputerObjects; }
-    const ObjectTable& ObjectsOf(Side s) const {
-        return s == Side::Player ? PlayerObjects : ComputerObjects;
-    }
-    std::uint8_t& CrossAliveOf(Side s) {
-        return s == Side::Player ? PlayerCrossAlive : ComputerCrossAlive;
-    }
-    std::uint8_t& RemainingOf(Side s) {
-        return s == Side::Player ? PlayerRemaining : ComputerRemaining;
-    }
-    SquareBytes& RadarAreaOn(Side s) {
-        return s == Side::Player ? ComputerRadarArea : PlayerRadarArea;
-    }
-    const SquareBytes& RadarAreaOn(Side s) const {
-        return s == Side::Player ? ComputerRadarArea : PlayerRadarArea;
-    }
-    std::uint8_t& RadarShownOn(Side s) {
-        return s == Side::Player ? ComputerRadarShown : PlayerRadarShown;
-    }
-    std::uint8_t RadarShownOn(Side s) const {
-        return s == Side::Player ? ComputerRadarShown : PlayerRadarShown;
-    }
+    SideState& Of(Side s) { return Sides[static_cast<size_t>(SideIndex(s))]; }
+    const SideState& Of(Side s) const { return Sides[static_cast<size_t>(SideIndex(s))]; }
+    SideState& Player() { return Of(Side::Player); }
+    const SideState& Player() const { return Of(Side::Player); }
+    SideState& Computer() { return Of(Side::Computer); }
+    const SideState& Computer() const { return Of(Side::Computer); }
 };
 
 // The initial values of a new game. The object tables are not cleared.

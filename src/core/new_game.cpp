@@ -10,7 +10,6 @@ namespace marevold {
 
 namespace {
 
-constexpr int kFirstPlacementPrompt = 1;  // "установите крест"
 constexpr std::string_view kNewGameLine = "Начата новая игра.";
 constexpr Side kSides[] = {Side::Player, Side::Computer};
 
@@ -56,7 +55,7 @@ void InitNewGame(Game& game, [[maybe_unused]] bool firstStart) {
 
     BuildProject(game.State, separation);
 
-    ShowMessageCode(game, kFirstPlacementPrompt);
+    ShowMessageCode(game, Msg::PlaceCross);
 
     game.View.RedrawMark = kNoSquare;
     ClearLabelHighlights(game);

@@ -17,7 +17,7 @@ bool BlockHolds(const Field& field, int column, int row, Match match) {
 }  // namespace
 
 void RecomputeOceanLand(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     Field result = field;
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r) {
@@ -35,11 +35,11 @@ void RecomputeOceanLand(Game& game, Side side) {
 }
 
 void DotsPass(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     Field result = field;
     if (game.Settings.DotsOption) {
-        const SquareBytes area = game.State.RadarAreaOn(side);
-        if (game.State.RadarShownOn(side) == 1 && area.IsSet()) {
+        const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
+        if (game.State.Of(Opponent(side)).RadarShown == 1 && area.IsSet()) {
             for (int c = area.Column; c <= area.Column + 2; ++c) {
                 for (int r = area.Row; r <= area.Row + 2; ++r) {
                     if (!InField(c, r)) continue;

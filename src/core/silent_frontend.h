@@ -16,7 +16,7 @@ class SilentFrontend final : public Frontend {
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetFieldEnabled(Side, bool) override {}
     void SetTurnMarker(Side) override {}
-    void PlayWave(int) override {}
+    void PlayWave(Wave) override {}
     void ResetSoundEffects() override {}
     void Wait(double) override {}
     void ShowInfo(std::string_view) override {}

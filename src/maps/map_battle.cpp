@@ -16,10 +16,6 @@ namespace marevold {
 
 namespace {
 
-constexpr int kWaveMapApplied = 15;
-constexpr int kMessageComputerPlacing = 11;
-constexpr int kMessageShoot = 12;
-
 // Windows-1251 letters: Latin A..Z, Cyrillic А..Я and Ё.
 char LowerCp1251(char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -62,25 +58,25 @@ std::vector<std::string> FleetListing(const ObjectTable& objects) {
 
 void StartBattleFromMap(Game& game, const MapOrigin& origin) {
     GameState& state = game.State;
-    state.PlayerField = game.Map.Data.MapField;
-    state.PlayerObjects = game.Map.Data.MapObjects;
+    state.Player().Field = game.Map.Data.MapField;
+    state.Player().Objects = game.Map.Data.MapObjects;
     RedrawField(game, Side::Player, true);
 
     game.Ui().ResetSoundEffects();
-    game.Ui().PlayWave(kWaveMapApplied);
+    game.Ui().PlayWave(Wave::MapApplied);
 
     LogReason(game, origin);
     LogLine(game, map_texts::kPlayerFieldTitle);
-    for (const std::string& line : FleetListing(state.PlayerObjects)) LogLine(game, line);
+    for (const std::string& line : FleetListing(state.Player().Objects)) LogLine(game, line);
 
-    ShowMessageCode(game, kMessageComputerPlacing);
+    ShowMessageCode(game, Msg::ComputerPlacing);
     game.SetFieldEnabled(Side::Player, false);
     PlaceComputerFleet(game);
-    state.GamePhase = kPhasePlayerShot;
+    state.GamePhase = Phase::PlayerShot;
     PauseWait(game);
 
     LogEvent(game, map_texts::kComputerPlaced);
-    ShowMessageCode(game, kMessageShoot);
+    ShowMessageCode(game, Msg::Shoot);
 
     game.SetTurnMarker(Side::Computer);
     game.SetFieldEnabled(Side::Computer, true);

@@ -69,13 +69,13 @@ std::optional<MapData> ReadMap(Game& game, const std::filesystem::path& path) {
 }  // namespace
 
 bool MapPlacementCommandAllowed(Game& game) {
-    if (game.State.GamePhase == kPhasePlacement) return true;
+    if (game.State.GamePhase == Phase::Placement) return true;
     game.Ui().ShowInfo(map_texts::kOnlyInPlacement);
     return false;
 }
 
 bool MapBattleCommandAllowed(Game& game) {
-    if (game.State.GamePhase >= kPhasePlayerShot) return true;
+    if (game.State.GamePhase >= Phase::PlayerShot) return true;
     game.Ui().ShowInfo(map_texts::kOnlyAfterPlacement);
     return false;
 }
@@ -95,8 +95,8 @@ bool IsDefaultMapName(const std::filesystem::path& path) {
 MapData PlayerMap(const GameState& state) {
     MapData map;
     for (std::size_t i = 0; i < map.MapField.Cells.size(); ++i)
-        map.MapField.Cells[i] = IntactCode(state.PlayerField.Cells[i]);
-    map.MapObjects = state.PlayerObjects;
+        map.MapField.Cells[i] = IntactCode(state.Player().Field.Cells[i]);
+    map.MapObjects = state.Player().Objects;
     return map;
 }
 
@@ -106,7 +106,7 @@ bool SavePlayerMap(Game& game) {
 
 void LoadMapAndStart(Game& game) {
     const std::filesystem::path path = TakePath(game.Map.LoadPath, game);
-    if (game.State.GamePhase != kPhasePlacement) return;
+    if (game.State.GamePhase != Phase::Placement) return;
     const std::optional<MapData> map = ReadMap(game, path);
     if (!map) return;
     game.Map.DefaultMarked = IsDefaultMapName(path);

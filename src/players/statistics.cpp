@@ -88,14 +88,14 @@ int CountSquares(const Field& field, bool (*test)(CellCode)) {
 }
 
 void UpdateRecord(UserRecord& user, const GameState& state) {
-    const bool won = state.ComputerRemaining == 0;
+    const bool won = state.Computer().Remaining == 0;
     if (won) user.Wins = AddCapped(user.Wins, 1);
     user.Games = AddCapped(user.Games, 1);
-    user.Destroyed = AddCapped(user.Destroyed, kObjectCount - state.ComputerRemaining);
+    user.Destroyed = AddCapped(user.Destroyed, kObjectCount - state.Computer().Remaining);
     user.DestroyedPossible = AddCapped(user.DestroyedPossible, kObjectCount);
-    user.Kept = AddCapped(user.Kept, state.PlayerRemaining);
+    user.Kept = AddCapped(user.Kept, state.Player().Remaining);
     user.KeptPossible = AddCapped(user.KeptPossible, kObjectCount);
-    const int saved = kFieldSquares - CountSquares(state.ComputerField, IsShotCode);
+    const int saved = kFieldSquares - CountSquares(state.Computer().Field, IsShotCode);
     user.ShellsSaved = AddCapped(user.ShellsSaved, saved);
     user.ShellsPossible = AddCapped(user.ShellsPossible, kFieldSquares);
 
@@ -107,9 +107,9 @@ void UpdateRecord(UserRecord& user, const GameState& state) {
     const LevelWeights weights = state.ScoredLevel < kLevelWeights.size()
                                      ? kLevelWeights[state.ScoredLevel]
                                      : kLevelWeights[0];
-    const int hits = CountSquares(state.ComputerField,
+    const int hits = CountSquares(state.Computer().Field,
                                   [](CellCode c) { return IsWoundedCode(c) || IsKilledCode(c); });
-    const int whole = CountSquares(state.PlayerField, IsWholeCode);
+    const int whole = CountSquares(state.Player().Field, IsWholeCode);
     const std::int64_t points = (won ? weights.WinBonus : 0) + weights.PerSquare * (hits + whole) +
                                 weights.PerShell * saved;
     user.Points = AddCapped(user.Points, points);
@@ -190,14 +190,14 @@ void RevealKeyTyped(Game& game, char key) {
     if (objectNo < 1 || objectNo > kObjectCount) return;
 
     game.Players.UnfairGame = 1;
-    const std::uint8_t phase = game.State.GamePhase;
-    if (phase < kPhasePlayerShot || phase > kPhaseStrikeChoice) return;
-    const ObjectTable& objects = game.State.ComputerObjects;
+    const Phase phase = game.State.GamePhase;
+    if (phase < Phase::PlayerShot || phase > Phase::StrikeChoice) return;
+    const ObjectTable& objects = game.State.Computer().Objects;
     const int size = ObjectSize(objectNo);
     for (int p = 1; p <= size; ++p) {
         const SquareBytes sq = objects.Part(objectNo, p);
         if (!sq.IsSet() || sq.Column >= kFieldSize || sq.Row >= kFieldSize) continue;
-        const CellCode code = game.State.ComputerField.At(sq.Column, sq.Row);
+        const CellCode code = game.State.Computer().Field.At(sq.Column, sq.Row);
         CellCode lit = code;
         switch (code) {
             case kWounded:

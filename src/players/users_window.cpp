@@ -78,7 +78,7 @@ bool IsUserRow(const Game& game, int row) {
 }
 
 bool PhaseAllowsConnecting(const Game& game) {
-    return game.State.GamePhase == kPhasePlacement || game.State.GamePhase == kPhaseOver;
+    return game.State.GamePhase == Phase::Placement || game.State.GamePhase == Phase::Over;
 }
 
 void HideConfirmDialog(Game& game) {
@@ -96,7 +96,7 @@ void ConfirmSelect(Game& game, std::string_view password) {
     game.Players.SelectedRow = row;
     ConnectUser(game, row);
     HideConfirmDialog(game);
-    game.Ui().PlayWave(kWaveUserConnected);
+    game.Ui().PlayWave(Wave::UserConnected);
     if (game.Players.AuthorPending == 0)
         RegisterGameId(game);
     else
@@ -112,7 +112,7 @@ void ConfirmDisconnect(Game& game, std::string_view password) {
     }
     ResetUserTitle(game);
     HideConfirmDialog(game);
-    game.Ui().PlayWave(kWaveUserDisconnected);
+    game.Ui().PlayWave(Wave::UserDisconnected);
     game.State.GameId = 0;
 }
 
@@ -132,7 +132,7 @@ void ConfirmAdd(Game& game, std::string_view name, std::string_view password) {
     game.Users.Users.push_back(NewUser(name, password));
     HideConfirmDialog(game);
     game.Ui().UsersChanged();
-    game.Ui().PlayWave(kWaveUserAdded);
+    game.Ui().PlayWave(Wave::UserAdded);
     if (game.Players.AuthorPending == 1) {
         game.Players.AuthorPending = 0;
         const int row = game.Users.UserCount();
@@ -153,7 +153,7 @@ void ConfirmDelete(Game& game, std::string_view password) {
         game.Ui().ShowInfo(pt::kWrongPassword);
         return;
     }
-    game.Ui().PlayWave(kWaveUserDeleted);
+    game.Ui().PlayWave(Wave::UserDeleted);
     game.Users.Users.erase(game.Users.Users.begin() + (row - 1));
     if (row < game.Users.CurrentUser) --game.Users.CurrentUser;
     HideConfirmDialog(game);

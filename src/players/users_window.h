@@ -15,12 +15,6 @@ namespace marevold {
 inline constexpr int kUsersGridColumns = 9;
 inline constexpr int kUsersGridRows = 101;  // the header and 100 users
 
-// Sound effects of the users dialogs.
-inline constexpr int kWaveUserDisconnected = 16;
-inline constexpr int kWaveUserConnected = 17;
-inline constexpr int kWaveUserDeleted = 18;
-inline constexpr int kWaveUserAdded = 19;
-
 struct UsersGrid {
     std::vector<std::array<std::string, kUsersGridColumns>> Cells;  // 101 rows, row 0 the header
     std::array<int, kUsersGridColumns> Widths{};                    // pixels

@@ -33,8 +33,8 @@ class SquareList {
 
 void AddFieldLines(std::vector<std::string>& report, const GameState& state, Side side,
                    bool separation) {
-    const Field& field = state.FieldOf(side);
-    const ObjectTable& objects = state.ObjectsOf(side);
+    const Field& field = state.Of(side).Field;
+    const ObjectTable& objects = state.Of(side).Objects;
     SquareList both("Океан и суша: ");
     SquareList ocean("Океан: ");
     SquareList land("Суша: ");
@@ -74,20 +74,20 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
 
 std::string PhaseLine(const GameState& state) {
     switch (state.GamePhase) {
-        case kPhasePlacement:
+        case Phase::Placement:
             return "Текущий этап игры: ожидание установки судов и объектов игрока.";
-        case kPhasePlayerShot:
+        case Phase::PlayerShot:
             return "Текущий этап игры: ожидание хода игрока.";
-        case kPhaseGiveUpShip:
+        case Phase::GiveUpShip:
             return "Текущий этап игры: ожидание сдачи судна игрока.";
-        case kPhaseRadarChoice:
+        case Phase::RadarChoice:
             return "Текущий этап игры: ожидание выбора игроком квадрата для получения информации "
                    "о нем.";
-        case kPhaseStrikeChoice:
+        case Phase::StrikeChoice:
             return "Текущий этап игры: ожидание выбора игроком квадрата для его уничтожения.";
         default:
-            return state.PlayerRemaining == 0 ? "Игра завершена. Победа компьютера."
-                                              : "Игра завершена. Победа игрока.";
+            return state.Player().Remaining == 0 ? "Игра завершена. Победа компьютера."
+                                                 : "Игра завершена. Победа игрока.";
     }
 }
 
@@ -99,7 +99,7 @@ std::vector<std::string> PositionReport(const GameState& state, bool separation)
     for (int n = 1; n <= kObjectCount; ++n) {
         std::string line = n == 1 ? "Расположение судов и объектов: " : "  >> ";
         line += ObjectLogName(n);
-        line += n < state.PlaceObjectNo ? " (" + JoinedSquares(state.PlayerObjects, n) + ")"
+        line += n < state.PlaceObjectNo ? " (" + JoinedSquares(state.Player().Objects, n) + ")"
                                         : std::string(" (не установлен)");
         line += n == kObjectCount ? "." : ";";
         report.push_back(line);

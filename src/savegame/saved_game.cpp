@@ -18,8 +18,6 @@ namespace marevold {
 
 namespace {
 
-constexpr int kLoadWave = 0;
-
 std::filesystem::path SaveFile(const Game& game, const std::filesystem::path& chosen) {
     return chosen.empty() ? game.DataFile(std::string(kSavedGameFileName)) : chosen;
 }
@@ -64,7 +62,7 @@ void ApplySavedGame(Game& game, const SavedGame& saved, const std::filesystem::p
     LogLine(game, LogTimeStamp() + "Загружена игра \"" + LowerCase(file.string()) + "\".");
 
     game.Ui().ResetSoundEffects();
-    game.Ui().PlayWave(kLoadWave);
+    game.Ui().PlayWave(Wave::Greeting);
 
     // The record has no room for the last fit test: it stays the running game's until the
     // pointer moves.
@@ -77,7 +75,8 @@ void ApplySavedGame(Game& game, const SavedGame& saved, const std::filesystem::p
     game.SetFieldEnabled(Side::Player, saved.PlayerFieldAccepts != 0);
     game.SetFieldEnabled(Side::Computer, saved.ComputerFieldAccepts != 0);
     // The marker stands beside the field to be shot at next, as the battle leaves it.
-    const bool playerShoots = game.State.GamePhase != kPhasePlacement && game.State.TurnSide == 1;
+    const bool playerShoots =
+        game.State.GamePhase != Phase::Placement && game.State.TurnSide == Side::Player;
     game.SetTurnMarker(playerShoots ? Side::Computer : Side::Player);
     ShowStatusText(game, saved.State.StatusText);
 
@@ -92,7 +91,7 @@ void RefreshAfterLoad(Game& game) {
     for (const Side side : {Side::Player, Side::Computer}) RecomputeOceanLand(game, side);
     for (const Side side : {Side::Player, Side::Computer}) DotsPass(game, side);
     for (const Side side : {Side::Player, Side::Computer}) RedrawField(game, side, true);
-    if (game.State.GamePhase == kPhasePlacement)
+    if (game.State.GamePhase == Phase::Placement)
         BuildProject(game.State, game.Settings.SeparationOption != 0);
     RefreshFieldInfo(game);
 }
@@ -151,7 +150,7 @@ void LoadGame(Game& game, SavedGameNames& names) {
             : LoadGameFromBytes(game, std::nullopt, file);
     names.LoadAs.clear();
     // A game saved during placement takes the default map, as a new game does.
-    if (loaded && game.State.GamePhase == kPhasePlacement) LoadDefaultMap(game);
+    if (loaded && game.State.GamePhase == Phase::Placement) LoadDefaultMap(game);
 }
 
 bool LoadGameFromBytes(Game& game, std::optional<std::span<const std::uint8_t>> bytes,

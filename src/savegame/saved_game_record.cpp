@@ -103,8 +103,9 @@ class FieldReader {
 
 // --- the checks of a parsed record -------------------------------------------------------
 
-bool IsPhase(int phase) {
-    return (phase >= kPhasePlacement && phase <= kPhaseStrikeChoice) || phase == kPhaseOver;
+// A byte read from a file may hold any value: only the game's phases are accepted.
+bool IsPhase(Phase phase) {
+    return (phase >= Phase::Placement && phase <= Phase::StrikeChoice) || phase == Phase::Over;
 }
 
 bool ZeroOrOne(std::uint8_t value) {
@@ -164,8 +165,8 @@ std::string CheckPlacement(const GameState& s) {
 // the number of objects not destroyed.
 std::string CheckSide(const GameState& s, Side side, int placedObjects) {
     const char* const name = side == Side::Player ? " игрока" : " компьютера";
-    const Field& field = s.FieldOf(side);
-    const ObjectTable& objects = s.ObjectsOf(side);
+    const Field& field = s.Of(side).Field;
+    const ObjectTable& objects = s.Of(side).Objects;
     std::array<bool, kFieldSize * kFieldSize> owned{};
     int destroyed = 0;
     for (int n = 1; n <= placedObjects; ++n) {
@@ -189,9 +190,7 @@ std::string CheckSide(const GameState& s, Side side, int placedObjects) {
     for (std::size_t i = 0; i < field.Cells.size(); ++i)
         if (IsPartCode(field.Cells[i]) && !owned[i])
             return std::string("часть на поле") + name + " вне объектов";
-    if (placedObjects == kObjectCount &&
-        (side == Side::Player ? s.PlayerRemaining : s.ComputerRemaining) !=
-            kObjectCount - destroyed)
+    if (placedObjects == kObjectCount && s.Of(side).Remaining != kObjectCount - destroyed)
         return std::string("счётчик оставшихся объектов") + name + " не совпадает с полем";
     return {};
 }
@@ -216,10 +215,10 @@ std::vector<std::uint8_t> SavedGameRecord(const SavedGame& game) {
     BinaryWriter out;
     out.Chars(kMagic);
     ExpectOffset(out.Offset(), kFieldsOffset);
-    WriteField(out, s.PlayerField);
-    WriteField(out, s.ComputerField);
-    WriteField(out, s.PlayerFieldShown);
-    WriteField(out, s.ComputerFieldShown);
+    WriteField(out, s.Player().Field);
+    WriteField(out, s.Computer().Field);
+    WriteField(out, s.Player().FieldShown);
+    WriteField(out, s.Computer().FieldShown);
     ExpectOffset(out.Offset(), kProjectGridOffset);
     for (const auto& column : s.ProjectGrid) out.Bytes(column);
     out.U8(s.PlaceKind);
@@ -232,31 +231,31 @@ std::vector<std::uint8_t> SavedGameRecord(const SavedGame& game) {
     ExpectOffset(out.Offset(), kRotationOffset);
     out.I32(s.ProjectRotation);
     WriteSquareInts(out, s.LastPointedSquare);
-    WriteSquareInts(out, s.PlayerLastShot);
-    WriteSquareInts(out, s.ComputerLastShot);
-    out.U8(s.PlayerCrossAlive);
-    out.U8(s.ComputerCrossAlive);
-    out.U8(s.ComputerRadarShown);
-    out.U8(s.PlayerRadarShown);
+    WriteSquareInts(out, s.Player().LastShot);
+    WriteSquareInts(out, s.Computer().LastShot);
+    out.U8(s.Player().CrossAlive);
+    out.U8(s.Computer().CrossAlive);
+    out.U8(s.Computer().RadarShown);
+    out.U8(s.Player().RadarShown);
     ExpectOffset(out.Offset(), kPlayerObjectsOffset);
-    WriteObjects(out, s.PlayerObjects);
-    WriteObjects(out, s.ComputerObjects);
+    WriteObjects(out, s.Player().Objects);
+    WriteObjects(out, s.Computer().Objects);
     ExpectOffset(out.Offset(), kCountersOffset);
-    out.U8(s.PlayerMoves);
-    out.U8(s.ComputerMoves);
-    out.U8(s.PlayerRemaining);
-    out.U8(s.ComputerRemaining);
-    out.U8(s.TurnSide);
-    out.U8(s.GamePhase);
+    out.U8(s.Player().Moves);
+    out.U8(s.Computer().Moves);
+    out.U8(s.Player().Remaining);
+    out.U8(s.Computer().Remaining);
+    out.U8(static_cast<std::uint8_t>(s.TurnSide));
+    out.U8(static_cast<std::uint8_t>(s.GamePhase));
     WriteSquareBytes(out, s.PlayerPointedArea);
-    WriteSquareBytes(out, s.PlayerRadarArea);
-    WriteSquareBytes(out, s.ComputerRadarArea);
-    out.U8(s.ComputerExtraShots);
-    out.U8(s.PlayerExtraShots);
+    WriteSquareBytes(out, s.Player().RadarArea);
+    WriteSquareBytes(out, s.Computer().RadarArea);
+    out.U8(s.Computer().ExtraShots);
+    out.U8(s.Player().ExtraShots);
     out.U8(game.PlayerFieldAccepts);
     // In phase 2 the player shoots next: the computer's field takes his click, whatever the
     // window showed while the computer's turn was ending.
-    out.U8(s.GamePhase == kPhasePlayerShot ? 1 : game.ComputerFieldAccepts);
+    out.U8(s.GamePhase == Phase::PlayerShot ? 1 : game.ComputerFieldAccepts);
     ExpectOffset(out.Offset(), kStatusOffset);
     std::string status = Utf8ToCp1251(s.StatusText);
     if (status.size() > kMaxStatusLength) status.resize(kMaxStatusLength);
@@ -284,10 +283,10 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
     SavedGame game;
     GameState& s = game.State;
     FieldReader in(reader);
-    in.Field(s.PlayerField);
-    in.Field(s.ComputerField);
-    in.Field(s.PlayerFieldShown);
-    in.Field(s.ComputerFieldShown);
+    in.Field(s.Player().Field);
+    in.Field(s.Computer().Field);
+    in.Field(s.Player().FieldShown);
+    in.Field(s.Computer().FieldShown);
     if (!in.At(kProjectGridOffset)) return std::nullopt;
     for (auto& column : s.ProjectGrid)
         for (CellCode& code : column) code = in.U8();
@@ -300,27 +299,27 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
     if (!reader.Seek(kRotationOffset)) return std::nullopt;
     s.ProjectRotation = in.I32();
     in.Square(s.LastPointedSquare);
-    in.Square(s.PlayerLastShot);
-    in.Square(s.ComputerLastShot);
-    s.PlayerCrossAlive = in.U8();
-    s.ComputerCrossAlive = in.U8();
-    s.ComputerRadarShown = in.U8();
-    s.PlayerRadarShown = in.U8();
+    in.Square(s.Player().LastShot);
+    in.Square(s.Computer().LastShot);
+    s.Player().CrossAlive = in.U8();
+    s.Computer().CrossAlive = in.U8();
+    s.Computer().RadarShown = in.U8();
+    s.Player().RadarShown = in.U8();
     if (!in.At(kPlayerObjectsOffset)) return std::nullopt;
-    in.Objects(s.PlayerObjects);
-    in.Objects(s.ComputerObjects);
+    in.Objects(s.Player().Objects);
+    in.Objects(s.Computer().Objects);
     if (!in.At(kCountersOffset)) return std::nullopt;
-    s.PlayerMoves = in.U8();
-    s.ComputerMoves = in.U8();
-    s.PlayerRemaining = in.U8();
-    s.ComputerRemaining = in.U8();
-    s.TurnSide = in.U8();
-    s.GamePhase = in.U8();
+    s.Player().Moves = in.U8();
+    s.Computer().Moves = in.U8();
+    s.Player().Remaining = in.U8();
+    s.Computer().Remaining = in.U8();
+    s.TurnSide = static_cast<Side>(in.U8());
+    s.GamePhase = static_cast<Phase>(in.U8());
     in.Square(s.PlayerPointedArea);
-    in.Square(s.PlayerRadarArea);
-    in.Square(s.ComputerRadarArea);
-    s.ComputerExtraShots = in.U8();
-    s.PlayerExtraShots = in.U8();
+    in.Square(s.Player().RadarArea);
+    in.Square(s.Computer().RadarArea);
+    s.Computer().ExtraShots = in.U8();
+    s.Player().ExtraShots = in.U8();
     game.PlayerFieldAccepts = in.U8();
     game.ComputerFieldAccepts = in.U8();
     if (!in.At(kStatusOffset)) return std::nullopt;
@@ -342,49 +341,51 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
 std::string SavedGameFault(const SavedGame& game) {
     const GameState& s = game.State;
     if (!IsPhase(s.GamePhase)) return "этап игры вне 1..5 и 10";
-    if (s.TurnSide != 1 && s.TurnSide != 2) return "очередь хода не 1 и не 2";
+    if (s.TurnSide != Side::Player && s.TurnSide != Side::Computer)
+        return "очередь хода не 1 и не 2";
     if (std::string fault = CheckPlacement(s); !fault.empty()) return fault;
 
     for (const Field* field :
-         {&s.PlayerField, &s.ComputerField, &s.PlayerFieldShown, &s.ComputerFieldShown})
+         {&s.Player().Field, &s.Computer().Field, &s.Player().FieldShown, &s.Computer().FieldShown})
         for (CellCode code : field->Cells)
             if (!IsStoredCode(code)) return "код клетки вне набора кодов поля";
 
-    if (!SquareOrNone(s.LastPointedSquare) || !SquareOrNone(s.PlayerLastShot) ||
-        !SquareOrNone(s.ComputerLastShot))
+    if (!SquareOrNone(s.LastPointedSquare) || !SquareOrNone(s.Player().LastShot) ||
+        !SquareOrNone(s.Computer().LastShot))
         return "клетка вне поля";
-    if (!BlockCornerOrNone(s.PlayerPointedArea) || !BlockCornerOrNone(s.PlayerRadarArea) ||
-        !BlockCornerOrNone(s.ComputerRadarArea))
+    if (!BlockCornerOrNone(s.PlayerPointedArea) || !BlockCornerOrNone(s.Player().RadarArea) ||
+        !BlockCornerOrNone(s.Computer().RadarArea))
         return "квадрат 3 x 3 вне поля";
-    if (!ZeroOrOne(s.PlayerCrossAlive) || !ZeroOrOne(s.ComputerCrossAlive) ||
-        !ZeroOrOne(s.PlayerRadarShown) || !ZeroOrOne(s.ComputerRadarShown) ||
+    if (!ZeroOrOne(s.Player().CrossAlive) || !ZeroOrOne(s.Computer().CrossAlive) ||
+        !ZeroOrOne(s.Player().RadarShown) || !ZeroOrOne(s.Computer().RadarShown) ||
         !ZeroOrOne(game.PlayerFieldAccepts) || !ZeroOrOne(game.ComputerFieldAccepts))
         return "признак не 0 и не 1";
 
-    if (s.PlayerMoves > kMaxShots || s.ComputerMoves > kMaxShots)
+    if (s.Player().Moves > kMaxShots || s.Computer().Moves > kMaxShots)
         return "ходов больше, чем клеток поля";
-    if (s.PlayerRemaining > kObjectCount || s.ComputerRemaining > kObjectCount)
+    if (s.Player().Remaining > kObjectCount || s.Computer().Remaining > kObjectCount)
         return "оставшихся объектов больше 22";
-    if (s.PlayerExtraShots > kMaxExtraShots || s.ComputerExtraShots > kMaxExtraShots)
+    if (s.Player().ExtraShots > kMaxExtraShots || s.Computer().ExtraShots > kMaxExtraShots)
         return "залп больше трёх выстрелов";
     if (s.ScoredLevel > kLargestLevel) return "уровень игры вне 0..3";
     if (s.GameId > kLargestGameId) return "номер игры больше 65530";
 
-    const bool placement = s.GamePhase == kPhasePlacement;
-    if (placement && (s.PlayerRemaining != kObjectCount || s.ComputerRemaining != kObjectCount))
+    const bool placement = s.GamePhase == Phase::Placement;
+    if (placement &&
+        (s.Player().Remaining != kObjectCount || s.Computer().Remaining != kObjectCount))
         return "при установке судов уже есть потери";
     if (!placement && s.PlaceObjectNo != kPlacedAllObject)
         return "бой идёт, а флот игрока установлен не весь";
-    const bool over = s.PlayerRemaining == 0 || s.ComputerRemaining == 0;
-    if (over != (s.GamePhase == kPhaseOver)) return "этап игры не совпадает с потерями";
-    if (s.GamePhase == kPhasePlayerShot && game.ComputerFieldAccepts != 1)
+    const bool over = s.Player().Remaining == 0 || s.Computer().Remaining == 0;
+    if (over != (s.GamePhase == Phase::Over)) return "этап игры не совпадает с потерями";
+    if (s.GamePhase == Phase::PlayerShot && game.ComputerFieldAccepts != 1)
         return "ход игрока, а поле компьютера закрыто";
 
     // During placement the player's table holds his objects so far; the computer's table may
     // still hold a former game's fleet and counts only once its fleet stands on its field.
     const int playerPlaced = s.PlaceObjectNo - 1;
     if (std::string fault = CheckSide(s, Side::Player, playerPlaced); !fault.empty()) return fault;
-    const int computerPlaced = !placement || HasParts(s.ComputerField) ? kObjectCount : 0;
+    const int computerPlaced = !placement || HasParts(s.Computer().Field) ? kObjectCount : 0;
     if (std::string fault = CheckSide(s, Side::Computer, computerPlaced); !fault.empty())
         return fault;
 

@@ -40,7 +40,7 @@ void SetSeparationOption(Game& game, bool on) {
     RecomputeOceanLand(game, Side::Computer);
     RedrawField(game, Side::Player, true);
     RedrawField(game, Side::Computer, true);
-    if (game.State.GamePhase == kPhasePlacement)
+    if (game.State.GamePhase == Phase::Placement)
         BuildProject(game.State, game.Settings.SeparationOption != 0);
     RefreshFieldInfo(game);
 }

@@ -9,10 +9,11 @@
 
 namespace marevold::ui {
 
-QString HelpTopicOfPhase(int phase) {
-    static const std::map<int, QString> kTopics = {
-        {1, QStringLiteral("p24")}, {2, QStringLiteral("p26")}, {3, QStringLiteral("p27")},
-        {4, QStringLiteral("p28")}, {5, QStringLiteral("p28")}, {10, QStringLiteral("p1")}};
+QString HelpTopicOfPhase(Phase phase) {
+    static const std::map<Phase, QString> kTopics = {
+        {Phase::Placement, QStringLiteral("p24")},    {Phase::PlayerShot, QStringLiteral("p26")},
+        {Phase::GiveUpShip, QStringLiteral("p27")},   {Phase::RadarChoice, QStringLiteral("p28")},
+        {Phase::StrikeChoice, QStringLiteral("p28")}, {Phase::Over, QStringLiteral("p1")}};
     const auto found = kTopics.find(phase);
     return found != kTopics.end() ? found->second : QString();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "core/game_state.h"
+
 namespace marevold::ui {
 
 inline constexpr const char* kHelpFileName = "mrvd_help.html";
@@ -12,7 +14,7 @@ inline constexpr const char* kRulesFileName = "mrvd_rules.html";
 
 // The topic of the help for each phase of the game: placement, shot, giving up a ship, the
 // anti-radar and base choices, the end of the game. Empty for a phase without a topic.
-QString HelpTopicOfPhase(int phase);
+QString HelpTopicOfPhase(Phase phase);
 
 // The one place where the program looks for a shipped file (help, rules, sounds, melody): the
 // data folder first (a player's own copy wins), then the program's folder (a portable copy or

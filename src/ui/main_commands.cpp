@@ -42,7 +42,7 @@ void MainWindow::NewGame() {
         ApplyViewSwitches();
         SyncSetupMenu();
         frontend_.ResetSoundEffects();
-        frontend_.PlayWave(0);
+        frontend_.PlayWave(Wave::Greeting);
         show();
         if (logWasShown && !logDock_.Shown()) logDock_.Show();
         raise();

@@ -36,18 +36,18 @@ void QtFrontend::ShowBlockNumber(Side side, std::string_view text) {
     window_.BlockIndicator(side).setText(FromUtf8(text));
 }
 
-void QtFrontend::SetFieldEnabled(Side side, bool enabled) {
-    window_.SetFieldAccepts(side, enabled);
+void QtFrontend::SetFieldEnabled(Side side, bool) {
+    window_.SetFieldAccepts(side);
 }
 
-void QtFrontend::SetTurnMarker(Side side) {
-    window_.ShowTurnMarker(side);
+void QtFrontend::SetTurnMarker(Side) {
+    window_.ShowTurnMarker();
 }
 
 // Playing is asynchronous: the call returns at once and the rules go on; no pending window
 // event is processed in the middle of a turn.
-void QtFrontend::PlayWave(int n) {
-    window_.PlaySoundWave(n);
+void QtFrontend::PlayWave(Wave wave) {
+    window_.PlaySoundWave(WaveNumber(wave));
 }
 
 void QtFrontend::ResetSoundEffects() {

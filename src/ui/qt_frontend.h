@@ -18,7 +18,7 @@ class QtFrontend : public Frontend {
     void ShowBlockNumber(Side side, std::string_view text) override;
     void SetFieldEnabled(Side side, bool enabled) override;
     void SetTurnMarker(Side side) override;
-    void PlayWave(int n) override;
+    void PlayWave(Wave wave) override;
     void ResetSoundEffects() override;
     // A pause of the computer: a local event loop ends by a timer, so the window keeps painting
     // and no processor time is spent; both fields refuse the mouse meanwhile.

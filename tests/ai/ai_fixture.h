@@ -58,7 +58,7 @@ class AiTest : public ::testing::Test {
 
     void SetUp() override {
         ResetGameState(game.State, false);
-        game.State.GamePhase = kPhasePlayerShot;
+        game.State.GamePhase = Phase::PlayerShot;
         game.Settings.DotsOption = 0;
         game.Settings.SeparationOption = 0;
     }
@@ -66,28 +66,30 @@ class AiTest : public ::testing::Test {
     // Fills the player's field with `background`, then draws the rows given (row 0 first, one
     // character per column; a blank keeps the background).
     void Draw(char background, const std::vector<std::string>& rows) {
-        game.State.PlayerField.Fill(CodeOf(background));
+        game.State.Player().Field.Fill(CodeOf(background));
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size() && c < kFieldSize; ++c)
                 if (rows[r][c] != ' ')
-                    game.State.PlayerField.At(int(c), int(r)) = CodeOf(rows[r][c]);
+                    game.State.Player().Field.At(int(c), int(r)) = CodeOf(rows[r][c]);
     }
-    void Set(int column, int row, char ch) { game.State.PlayerField.At(column, row) = CodeOf(ch); }
+    void Set(int column, int row, char ch) {
+        game.State.Player().Field.At(column, row) = CodeOf(ch);
+    }
 
     void PlaceObject(int objectNo, const std::vector<Square>& squares) {
         for (size_t p = 0; p < squares.size(); ++p) {
             const Square s = squares[p];
-            game.State.PlayerObjects.Part(objectNo, int(p) + 1) =
+            game.State.Player().Objects.Part(objectNo, int(p) + 1) =
                 SquareBytes{std::uint8_t(s.Column), std::uint8_t(s.Row)};
         }
     }
     void KnownEmptyRadarArea(int column, int row) {
-        game.State.ComputerRadarArea = SquareBytes{std::uint8_t(column), std::uint8_t(row)};
-        game.State.ComputerRadarShown = 1;
+        game.State.Computer().RadarArea = SquareBytes{std::uint8_t(column), std::uint8_t(row)};
+        game.State.Computer().RadarShown = 1;
     }
     void Level(int level, bool crossAlive = false) {
         game.Settings.IntelligenceLevel = std::uint8_t(level);
-        game.State.PlayerCrossAlive = crossAlive ? 1 : 0;
+        game.State.Player().CrossAlive = crossAlive ? 1 : 0;
     }
 };
 

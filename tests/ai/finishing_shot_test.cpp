@@ -197,7 +197,7 @@ TEST_F(FinishingShotTest, NoSquareOffTheFieldIsEverReturned) {
         game.Generator().Reseed(seed);
         const Square target = FinishingShot(game);
         ASSERT_TRUE(InField(target));
-        EXPECT_TRUE(IsUntouched(game.State.PlayerField.At(target)));
+        EXPECT_TRUE(IsUntouched(game.State.Player().Field.At(target)));
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(FinishingShotTest, WhenNothingAroundTheObjectCanBeTakenTheComputerSearche
     ExpectFromSeeds({1, 2, 3}, [&](GameRandom& random) {
         random.Random(2);
         return testing::ReplaySearch(
-            random, [this](Square s) { return IsUntouched(game.State.PlayerField.At(s)); },
+            random, [this](Square s) { return IsUntouched(game.State.Player().Field.At(s)); },
             kNoSquare, 0, inArea);
     });
 }

@@ -169,10 +169,11 @@ class HintSquareTest : public SearchShotTest {
     // Untouched and with no known land around it.
     SquarePredicate Open() const {
         return [this](Square s) {
-            if (!IsUntouched(game.State.PlayerField.At(s))) return false;
+            if (!IsUntouched(game.State.Player().Field.At(s))) return false;
             for (int c = s.Column - 1; c <= s.Column + 1; ++c)
                 for (int r = s.Row - 1; r <= s.Row + 1; ++r)
-                    if (InField(c, r) && IsKnownLand(game.State.PlayerField.At(c, r))) return false;
+                    if (InField(c, r) && IsKnownLand(game.State.Player().Field.At(c, r)))
+                        return false;
             return true;
         };
     }
@@ -234,7 +235,7 @@ TEST_F(HintSquareTest, DrawsIntoAnEmptyRadarAreaAreNotCountedAsRestricted) {
 TEST_F(HintSquareTest, OnlyTheStrongComputerIsRestricted) {
     Draw(',', {"", "", "", "", "", "", "      x", "       #"});
     Level(2);
-    ExpectDraws([this](Square s) { return IsUntouched(game.State.PlayerField.At(s)); });
+    ExpectDraws([this](Square s) { return IsUntouched(game.State.Player().Field.At(s)); });
 }
 
 TEST_F(HintSquareTest, ASquareWithAHitNearbyIsNoHint) {
@@ -257,8 +258,8 @@ TEST_P(RadarAreaTest, AnAreaWithWholePartsDrawsTheFire) {
     const RadarCase& param = GetParam();
     Draw('.', param.Rows);
     Level(param.Level);
-    game.State.ComputerRadarArea = SquareBytes{3, 0};
-    game.State.ComputerRadarShown = param.Shown;
+    game.State.Computer().RadarArea = SquareBytes{3, 0};
+    game.State.Computer().RadarShown = param.Shown;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         game.Generator().Reseed(seed);
         const Square target = SearchShot(game);

@@ -27,8 +27,8 @@ TEST_P(ChooseTargetTest, RunsTheProceduresOfItsLevelInOrder) {
     const ChoiceCase& param = GetParam();
     Draw('.', {"", "", "", "", "", "", "", param.Wounded ? "       w" : ""});
     Level(param.Level);
-    game.State.ComputerExtraShots = param.ComputerExtraShots;
-    game.State.PlayerExtraShots = param.PlayerExtraShots;
+    game.State.Computer().ExtraShots = param.ComputerExtraShots;
+    game.State.Player().ExtraShots = param.PlayerExtraShots;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         game.Generator().Reseed(seed);
@@ -154,7 +154,7 @@ TEST_F(AiTest, WholeObjectNeedsEveryPartWhole) {
 TEST_F(AiTest, WoundedSquareIsAnyWoundedCode) {
     for (CellCode code : {kWounded, kWoundedBomber, kWoundedMine, kWoundedRadar}) {
         Draw('.', {"", "", "", "", "kxo;X"});
-        game.State.PlayerField.At(14, 14) = code;
+        game.State.Player().Field.At(14, 14) = code;
         EXPECT_TRUE(HasWoundedSquare(game)) << int(code);
     }
     Draw('.', {"kxo;X#bmr"});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,19 +91,19 @@ class BattleTest : public ::testing::Test {
         ResetGameState(game.State, false);
         for (Side side : {Side::Player, Side::Computer})
             for (int n = 1; n <= kObjectCount; ++n) Put(side, n, FleetSquares(n));
-        game.State.GamePhase = kPhasePlayerShot;
+        game.State.GamePhase = Phase::PlayerShot;
         game.State.PlaceKind = kPlacedAllKind;
         game.State.PlaceObjectNo = kPlacedAllObject;
     }
 
-    Field& FieldOf(Side side) { return game.State.FieldOf(side); }
+    Field& FieldOf(Side side) { return game.State.Of(side).Field; }
     CellCode At(Side side, int column, int row) { return FieldOf(side).At(column, row); }
 
     // Puts object n of a side on the given squares with its whole code.
     void Put(Side side, int objectNo, const std::vector<Square>& squares) {
         const CellCode code = KindWholeCode(ObjectKind(objectNo).Kind);
         for (size_t p = 0; p < squares.size(); ++p) {
-            game.State.ObjectsOf(side).Part(objectNo, static_cast<int>(p) + 1) =
+            game.State.Of(side).Objects.Part(objectNo, static_cast<int>(p) + 1) =
                 SquareBytes{static_cast<std::uint8_t>(squares[p].Column),
                             static_cast<std::uint8_t>(squares[p].Row)};
             FieldOf(side).At(squares[p]) = code;
@@ -118,15 +119,16 @@ class BattleTest : public ::testing::Test {
     void Wreck(Side side, int objectNo) {
         const CellCode whole = KindWholeCode(ObjectKind(objectNo).Kind);
         Mark(side, objectNo, KilledOf(WoundedOf(whole)));
-        game.State.RemainingOf(side) = static_cast<std::uint8_t>(game.State.RemainingOf(side) - 1);
-        if (objectNo == kCrossObject) game.State.CrossAliveOf(side) = 0;
+        game.State.Of(side).Remaining =
+            static_cast<std::uint8_t>(game.State.Of(side).Remaining - 1);
+        if (objectNo == kCrossObject) game.State.Of(side).CrossAlive = 0;
     }
 
     // Every object of a side destroyed except those listed, and every other square a miss: the
     // side's field holds no square left to fire at but the survivors' parts.
     void LeaveOnly(Side side, const std::vector<int>& survivors) {
         FieldOf(side).Fill(kMissOcean);
-        game.State.RemainingOf(side) = kObjectCount;
+        game.State.Of(side).Remaining = kObjectCount;
         for (int n = 1; n <= kObjectCount; ++n) {
             if (std::find(survivors.begin(), survivors.end(), n) != survivors.end())
                 Mark(side, n, KindWholeCode(ObjectKind(n).Kind));
@@ -162,24 +164,32 @@ class BattleTest : public ::testing::Test {
         return false;
     }
 
-    // The status texts shown, as message codes where they are catalogue texts (0 otherwise).
-    std::vector<int> Messages() const {
-        std::vector<int> codes;
+    // The status texts shown, as message codes where they are catalogue texts (Msg::None
+    // otherwise).
+    std::vector<Msg> Messages() const {
+        std::vector<Msg> codes;
         for (const std::string& status : ui.Statuses) {
-            int found = 0;
-            for (int code = 1; code <= 100 && found == 0; ++code)
-                if (!MessageText(code).empty() && MessageText(code) == status) found = code;
+            Msg found = Msg::None;
+            for (int code = 1; code <= 100 && found == Msg::None; ++code) {
+                const std::string_view text = MessageText(static_cast<Msg>(code));
+                if (!text.empty() && text == status) found = static_cast<Msg>(code);
+            }
             codes.push_back(found);
         }
         return codes;
     }
-    bool Shown(int code) const {
+    bool Shown(Msg code) const {
         const auto codes = Messages();
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     }
-    int FirstMessage() const { return Messages().empty() ? -1 : Messages().front(); }
+    // The first status shown; nothing when none was.
+    std::optional<Msg> FirstMessage() const {
+        const auto codes = Messages();
+        if (codes.empty()) return std::nullopt;
+        return codes.front();
+    }
 
-    bool Heard(int wave) const {
+    bool Heard(Wave wave) const {
         return std::find(ui.Waves.begin(), ui.Waves.end(), wave) != ui.Waves.end();
     }
     // Whether the events contain `first` and, later, `second`.
@@ -189,7 +199,8 @@ class BattleTest : public ::testing::Test {
     }
     bool ComputerMoved() const {
         return std::find(ui.Events.begin(), ui.Events.end(),
-                         "status: " + std::string(MessageText(25))) != ui.Events.end();
+                         "status: " + std::string(MessageText(Msg::ComputerThinking))) !=
+               ui.Events.end();
     }
 };
 

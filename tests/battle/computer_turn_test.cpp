@@ -22,7 +22,7 @@ class ComputerTurnTest : public BattleTest {
     // squares a test opens); the player is not about to lose unless a test says so.
     void PlayerKeeps(const std::vector<int>& survivors, int remaining = 5) {
         LeaveOnly(Side::Player, survivors);
-        game.State.PlayerRemaining = static_cast<std::uint8_t>(remaining);
+        game.State.Player().Remaining = static_cast<std::uint8_t>(remaining);
     }
     void WoundAllBut(Side side, int objectNo, Square last) {
         for (const Square& sq : FleetSquares(objectNo))
@@ -31,22 +31,22 @@ class ComputerTurnTest : public BattleTest {
     // The computer's own cross wounded on an arm: a salvo whose hits have no effects.
     void ComputerInSalvo() {
         FieldOf(Side::Computer).At(0, 1) = kWounded;
-        game.State.ComputerExtraShots = 3;
+        game.State.Computer().ExtraShots = 3;
     }
     void RunTurn() {
-        game.State.TurnSide = 2;
+        game.State.TurnSide = Side::Computer;
         ComputerTurn(game);
     }
     // The computer's reports, without its "thinking" message.
-    std::vector<int> Reports() const {
-        std::vector<int> codes;
-        for (int code : Messages())
-            if (code != 25) codes.push_back(code);
+    std::vector<Msg> Reports() const {
+        std::vector<Msg> codes;
+        for (Msg code : Messages())
+            if (code != Msg::ComputerThinking) codes.push_back(code);
         return codes;
     }
     int Passes() const {
         const auto codes = Messages();
-        return static_cast<int>(std::count(codes.begin(), codes.end(), 25));
+        return static_cast<int>(std::count(codes.begin(), codes.end(), Msg::ComputerThinking));
     }
     std::optional<Square> PlaneSquare() const {
         for (const DrawEvent& d : ui.Draws)
@@ -61,16 +61,23 @@ TEST_F(ComputerTurnTest, OutcomeOfTheComputersShotByTheCodeOfTheSquare) {
         Square target;
         CellCode open;  // opened on the target square; 0 for an object's own part
         CellCode after;
-        int wave;
-        std::vector<int> reports;
+        Wave wave;
+        std::vector<Msg> reports;
     };
     const std::vector<Case> cases = {
-        {{}, {13, 13}, kOcean, kMissOcean, 5, {26}},
-        {{}, {13, 13}, kLand, kMissLand, 6, {27}},
-        {{13}, {6, 8}, 0, kKilled, 8, {34}},
-        {{22}, {10, 10}, 0, kKilledBomber, 8, {31}},
+        {{}, {13, 13}, kOcean, kMissOcean, Wave::Ocean, {Msg::OceanMissByComputer}},
+        {{}, {13, 13}, kLand, kMissLand, Wave::Land, {Msg::LandMissByComputer}},
+        {{13}, {6, 8}, 0, kKilled, Wave::Hit, {Msg::ShipDestroyedByComputer}},
+        {{kBomberObject},
+         {10, 10},
+         0,
+         kKilledBomber,
+         Wave::Hit,
+         {Msg::BomberDestroyedByComputerMinesGone}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("a shot at " + SquareName(c.target) + " holding code " +
+                     std::to_string(int(c.open)));
         Restart();
         PlayerKeeps(c.survivors);
         if (c.open != 0) FieldOf(Side::Player).At(c.target) = c.open;
@@ -78,10 +85,10 @@ TEST_F(ComputerTurnTest, OutcomeOfTheComputersShotByTheCodeOfTheSquare) {
         EXPECT_EQ(At(Side::Player, c.target.Column, c.target.Row), c.after);
         EXPECT_EQ(ui.Waves.front(), c.wave);
         EXPECT_EQ(Reports(), c.reports);
-        EXPECT_EQ(game.State.ComputerMoves, 1);
+        EXPECT_EQ(game.State.Computer().Moves, 1);
         EXPECT_TRUE(LoggedWithStamp("Ход компьютера: " + SquareName(c.target) + " [" +
                                     BlockText(c.target.Column, c.target.Row) + "]."));
-        EXPECT_EQ(game.State.TurnSide, 1);
+        EXPECT_EQ(game.State.TurnSide, Side::Player);
         EXPECT_EQ(game.State.GameSavable, 1);
     }
     EXPECT_TRUE(WasLogged("Информация. Расположение уничтоженных мин: отсутствуют."));
@@ -90,17 +97,18 @@ TEST_F(ComputerTurnTest, OutcomeOfTheComputersShotByTheCodeOfTheSquare) {
 TEST_F(ComputerTurnTest, AHitLetsTheComputerFireAgain) {
     PlayerKeeps({9});
     RunTurn();
-    EXPECT_EQ(Reports(), (std::vector<int>{28, 34}));
-    EXPECT_EQ(game.State.ComputerMoves, 2);
-    EXPECT_EQ(game.State.PlayerRemaining, 4);
+    EXPECT_EQ(Reports(),
+              (std::vector<Msg>{Msg::ShipWoundedByComputer, Msg::ShipDestroyedByComputer}));
+    EXPECT_EQ(game.State.Computer().Moves, 2);
+    EXPECT_EQ(game.State.Player().Remaining, 4);
 }
 
 TEST_F(ComputerTurnTest, TurnWithoutATargetEndsWithoutAShot) {
     PlayerKeeps({});
     RunTurn();
     EXPECT_EQ(Passes(), 1);
-    EXPECT_EQ(game.State.ComputerMoves, 0);
-    EXPECT_EQ(game.State.TurnSide, 1);
+    EXPECT_EQ(game.State.Computer().Moves, 0);
+    EXPECT_EQ(game.State.TurnSide, Side::Player);
     EXPECT_TRUE(ui.LogLines.empty());
 }
 
@@ -112,19 +120,21 @@ TEST_F(ComputerTurnTest, CrossArmHandsTheTurnOverAndCentreDestroysTheCross) {
         game.Generator().Reseed(seed);
         PlayerKeeps({kCrossObject});
         RunTurn();
-        const int report = Reports().front();
-        if (game.State.ComputerLastShot.ToSquare() == Square{1, 1} || report == 30) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Msg report = Reports().front();
+        if (game.State.Computer().LastShot.ToSquare() == Square{1, 1} ||
+            report == Msg::CrossDestroyedByComputer) {
             sawCentre = true;
-            EXPECT_EQ(report, 30) << seed;
-            EXPECT_EQ(game.State.PlayerCrossAlive, 0);
+            EXPECT_EQ(report, Msg::CrossDestroyedByComputer);
+            EXPECT_EQ(game.State.Player().CrossAlive, 0);
             for (const Square& sq : FleetSquares(kCrossObject))
                 EXPECT_EQ(At(Side::Player, sq.Column, sq.Row), kKilled);
             EXPECT_EQ(Passes(), 2);  // the computer keeps the turn
         } else {
             sawArm = true;
-            EXPECT_EQ(report, 29) << seed;
+            EXPECT_EQ(report, Msg::CrossWoundedByComputer);
             EXPECT_EQ(Passes(), 1);
-            EXPECT_EQ(game.State.PlayerExtraShots, 3);  // the player's salvo is due
+            EXPECT_EQ(game.State.Player().ExtraShots, 3);  // the player's salvo is due
         }
     }
     EXPECT_TRUE(sawArm);
@@ -135,20 +145,24 @@ TEST_F(ComputerTurnTest, SalvoHitsOnlyDestroySpecialObjects) {
     struct Case {
         int objectNo;
         Square last;
-        int report;
+        Msg report;
     };
-    for (const Case& c : {Case{22, {10, 10}, 53}, Case{18, {2, 10}, 54}, Case{21, {8, 10}, 55},
-                          Case{kBaseObject, {12, 2}, 56}, Case{kCarrierObject, {8, 1}, 47}}) {
+    for (const Case& c : {Case{kBomberObject, {10, 10}, Msg::BomberDestroyedByComputer},
+                          Case{kFirstMineObject, {2, 10}, Msg::MineDestroyedByComputer},
+                          Case{kAntiRadarObject, {8, 10}, Msg::RadarDestroyedByComputer},
+                          Case{kBaseObject, {12, 2}, Msg::BaseDestroyedByComputer},
+                          Case{kCarrierObject, {8, 1}, Msg::CarrierDestroyedByComputer}}) {
+        SCOPED_TRACE(ObjectLogName(c.objectNo));
         Restart();
         ComputerInSalvo();
         PlayerKeeps({c.objectNo});
         WoundAllBut(Side::Player, c.objectNo, c.last);
-        const Field computerBefore = game.State.ComputerField;
+        const Field computerBefore = game.State.Computer().Field;
         RunTurn();
-        EXPECT_EQ(Reports(), std::vector<int>{c.report}) << c.objectNo;
-        EXPECT_EQ(game.State.ComputerField, computerBefore);  // no plane, no ship given up
-        EXPECT_EQ(game.State.ComputerRadarArea, SquareBytes{});
-        EXPECT_EQ(game.State.ComputerExtraShots, 2);
+        EXPECT_EQ(Reports(), std::vector<Msg>{c.report});
+        EXPECT_EQ(game.State.Computer().Field, computerBefore);  // no plane, no ship given up
+        EXPECT_EQ(game.State.Computer().RadarArea, SquareBytes{});
+        EXPECT_EQ(game.State.Computer().ExtraShots, 2);
     }
     // A wounded player's cross in the salvo does not stop it.
     Restart();
@@ -156,7 +170,8 @@ TEST_F(ComputerTurnTest, SalvoHitsOnlyDestroySpecialObjects) {
     PlayerKeeps({kCrossObject});
     RunTurn();
     const bool centreFirst = Logged().front() == "Ход компьютера: Б2 [01].";
-    EXPECT_EQ(Reports().front(), centreFirst ? 30 : 58);
+    EXPECT_EQ(Reports().front(),
+              centreFirst ? Msg::CrossDestroyedByComputer : Msg::CrossWoundedByComputerInSalvo);
     EXPECT_GE(Passes(), 2);
 }
 
@@ -164,52 +179,58 @@ TEST_F(ComputerTurnTest, PlayersMineMakesTheComputerGiveUpAShipUnlessItFails) {
     game.Settings.MineFailureProbability = 100;
     PlayerKeeps({18});
     RunTurn();
-    EXPECT_EQ(Reports(), std::vector<int>{35});
+    EXPECT_EQ(Reports(), std::vector<Msg>{Msg::MineFailedUnderComputer});
 
     Restart();
     LeaveOnly(Side::Computer, {kCrossObject, 21});
-    game.State.ComputerCrossAlive = 1;
+    game.State.Computer().CrossAlive = 1;
     PlayerKeeps({18});
     RunTurn();
-    EXPECT_EQ(Reports(), std::vector<int>{36});
+    EXPECT_EQ(Reports(), std::vector<Msg>{Msg::MineHitByComputerNoShipToGiveUp});
 
     Restart();
     PlayerKeeps({18});
     RunTurn();
-    EXPECT_EQ(Reports(), (std::vector<int>{32, 39, 40}));
+    EXPECT_EQ(Reports(), (std::vector<Msg>{Msg::MineHitByComputer, Msg::ComputerChoseShip,
+                                           Msg::ShipGivenUpByComputer}));
     EXPECT_TRUE(LoggedWithStamp("Компьютер сдал свое судно \"Катер\" (А11)."));
     EXPECT_EQ(At(Side::Computer, 0, 10), kKilled);
-    EXPECT_EQ(game.State.ComputerRemaining, 21);
-    EXPECT_EQ(game.State.PlayerRemaining, 4);
+    EXPECT_EQ(game.State.Computer().Remaining, 21);
+    EXPECT_EQ(game.State.Player().Remaining, 4);
 }
 
 TEST_F(ComputerTurnTest, GivingUpItsLastShipLosesTheComputerTheGame) {
     LeaveOnly(Side::Computer, {13});
     PlayerKeeps({18});
     RunTurn();
-    EXPECT_EQ(Reports(), (std::vector<int>{32, 39, 40, 60}));
-    EXPECT_EQ(game.State.GamePhase, kPhaseOver);
-    EXPECT_TRUE(Heard(12));
+    EXPECT_EQ(Reports(), (std::vector<Msg>{Msg::MineHitByComputer, Msg::ComputerChoseShip,
+                                           Msg::ShipGivenUpByComputer, Msg::PlayerWon}));
+    EXPECT_EQ(game.State.GamePhase, Phase::Over);
+    EXPECT_TRUE(Heard(Wave::PlayerWon));
 }
 
 TEST_F(ComputerTurnTest, DestroyedAntiRadarLetsTheComputerLookIntoABlock) {
     PlayerKeeps({21});
     RunTurn();
-    EXPECT_EQ(Reports(), (std::vector<int>{33, 41, 61}));
-    const SquareBytes area = game.State.ComputerRadarArea;
+    EXPECT_EQ(Reports(),
+              (std::vector<Msg>{Msg::RadarDestroyedByComputerChoosesBlock,
+                                Msg::ComputerChoseRadarBlock, Msg::ComputerRadarAnswered}));
+    const SquareBytes area = game.State.Computer().RadarArea;
     ASSERT_TRUE(area.IsSet());
     EXPECT_TRUE(
         LoggedWithStamp("Компьютер выбрал квадрат [" + BlockText(area.Column, area.Row) + "]."));
     // The player is never told what the computer learnt.
-    EXPECT_FALSE(WasLogged("Сообщение. " + std::string(MessageText(41))));
+    EXPECT_FALSE(WasLogged("Сообщение. " + std::string(MessageText(Msg::ComputerChoseRadarBlock))));
 }
 
 TEST_F(ComputerTurnTest, DestroyedBaseLetsTheComputerStrikeABlock) {
     PlayerKeeps({kBaseObject});
     WoundAllBut(Side::Player, kBaseObject, {12, 2});
     RunTurn();
-    EXPECT_EQ(Reports(), (std::vector<int>{37, 43, 44}));
-    EXPECT_EQ(game.State.PlayerRemaining, 4);
+    EXPECT_EQ(Reports(),
+              (std::vector<Msg>{Msg::BaseDestroyedByComputerChoosesBlock,
+                                Msg::ComputerChoseStrikeBlock, Msg::BlockStruckByComputer}));
+    EXPECT_EQ(game.State.Player().Remaining, 4);
     const auto lines = Logged();
     const auto chosen = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("Компьютер выбрал квадрат [", 0) == 0;
@@ -217,17 +238,20 @@ TEST_F(ComputerTurnTest, DestroyedBaseLetsTheComputerStrikeABlock) {
     ASSERT_NE(chosen, lines.end());
     ASSERT_NE(chosen + 1, lines.end());
     EXPECT_EQ(*(chosen + 1), "Информация. Суда и объекты, попавшие в квадрат: отсутствуют.");
-    EXPECT_EQ(*(chosen + 2), "Сообщение. " + std::string(MessageText(44)));
+    EXPECT_EQ(*(chosen + 2), "Сообщение. " + std::string(MessageText(Msg::BlockStruckByComputer)));
 }
 
 TEST_F(ComputerTurnTest, TheComputerWinsWithItsLastShot) {
-    for (int last : {13, 22}) {
+    for (int last : {13, kBomberObject}) {
+        SCOPED_TRACE(ObjectLogName(last));
         Restart();
         PlayerKeeps({last}, 1);
         RunTurn();
-        EXPECT_EQ(Reports(), (std::vector<int>{last == 22 ? 53 : 34, 59}));
-        EXPECT_EQ(game.State.GamePhase, kPhaseOver);
-        EXPECT_TRUE(Heard(13));
+        const Msg destroyed =
+            last == kBomberObject ? Msg::BomberDestroyedByComputer : Msg::ShipDestroyedByComputer;
+        EXPECT_EQ(Reports(), (std::vector<Msg>{destroyed, Msg::ComputerWon}));
+        EXPECT_EQ(game.State.GamePhase, Phase::Over);
+        EXPECT_TRUE(Heard(Wave::ComputerWon));
         EXPECT_EQ(game.State.GameSavable, 1);
     }
 }
@@ -245,18 +269,20 @@ TEST_F(ComputerTurnTest, PlayersLastPlaneCanWinTheGameForThePlayer) {
     RunTurn();
     const auto fall = PlaneSquare();
     ASSERT_TRUE(fall.has_value());
-    EXPECT_EQ(Reports(), (std::vector<int>{47, 48}));
+    EXPECT_EQ(Reports(),
+              (std::vector<Msg>{Msg::CarrierDestroyedByComputer, Msg::PlayerPlaneCrashed}));
 
     setUp();
     FieldOf(Side::Computer).At(6, 8) = kMissOcean;
     Put(Side::Computer, 13, {*fall});
     RunTurn();
     EXPECT_EQ(PlaneSquare(), fall);
-    EXPECT_EQ(Reports(), (std::vector<int>{47, 48, 60}));
-    EXPECT_EQ(game.State.ComputerRemaining, 0);
-    EXPECT_EQ(game.State.GamePhase, kPhaseOver);
-    EXPECT_TRUE(Heard(12));
-    EXPECT_FALSE(Heard(13));
+    EXPECT_EQ(Reports(), (std::vector<Msg>{Msg::CarrierDestroyedByComputer, Msg::PlayerPlaneCrashed,
+                                           Msg::PlayerWon}));
+    EXPECT_EQ(game.State.Computer().Remaining, 0);
+    EXPECT_EQ(game.State.GamePhase, Phase::Over);
+    EXPECT_TRUE(Heard(Wave::PlayerWon));
+    EXPECT_FALSE(Heard(Wave::ComputerWon));
 }
 
 class GiveUpChoiceTest : public ComputerTurnTest {
@@ -299,8 +325,8 @@ TEST_F(GiveUpChoiceTest, TheSmallestKindGoesFirstAndTheLevelPicksTheShip) {
                 "wave 4"));
         }
         EXPECT_TRUE(LoggedWithStamp("Компьютер сдал свое судно " + c.line + "."));
-        EXPECT_EQ(game.State.ComputerRemaining, 21);
-        EXPECT_EQ(Messages().front(), 39);
+        EXPECT_EQ(game.State.Computer().Remaining, 21);
+        EXPECT_EQ(Messages().front(), Msg::ComputerChoseShip);
     }
 }
 
@@ -332,17 +358,18 @@ TEST_F(AreaChoiceTest, RadarAreaByLevel) {
     for (const auto& [level, corner] :
          {std::pair{1, SquareBytes{12, 3}}, std::pair{2, SquareBytes{12, 3}},
           std::pair{3, SquareBytes{3, 6}}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
         Restart();
         game.Settings.IntelligenceLevel = static_cast<std::uint8_t>(level);
         ComputerPicksRadarArea(game);
-        EXPECT_EQ(game.State.ComputerRadarArea, corner) << level;
-        EXPECT_EQ(ui.Waves, (std::vector<int>{9, 10}));
-        EXPECT_EQ(Messages(), std::vector<int>{41});
+        EXPECT_EQ(game.State.Computer().RadarArea, corner);
+        EXPECT_EQ(ui.Waves, (std::vector<Wave>{Wave::AreaChanged, Wave::AreaChosen}));
+        EXPECT_EQ(Messages(), std::vector<Msg>{Msg::ComputerChoseRadarBlock});
         EXPECT_TRUE(InOrder(
             "draw 1 " + std::to_string(corner.Column) + " " + std::to_string(corner.Row) + " 7",
             "wave 10"));
         // An open block without parts is known to be empty at once.
-        EXPECT_EQ(game.State.ComputerRadarShown, 1);
+        EXPECT_EQ(game.State.Computer().RadarShown, 1);
         EXPECT_EQ(At(Side::Player, corner.Column, corner.Row), kDotOcean);
     }
 }
@@ -350,10 +377,11 @@ TEST_F(AreaChoiceTest, RadarAreaByLevel) {
 TEST_F(AreaChoiceTest, StrikeAreaByLevel) {
     for (const auto& [level, corner] :
          {std::pair{1, Square{12, 3}}, std::pair{2, Square{0, 0}}, std::pair{3, Square{0, 0}}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
         Restart();
         game.Settings.IntelligenceLevel = static_cast<std::uint8_t>(level);
-        EXPECT_EQ(ComputerPicksStrikeArea(game), corner) << level;
-        EXPECT_EQ(Messages(), std::vector<int>{43});
+        EXPECT_EQ(ComputerPicksStrikeArea(game), corner);
+        EXPECT_EQ(Messages(), std::vector<Msg>{Msg::ComputerChoseStrikeBlock});
         EXPECT_EQ(ui.Waits, std::vector<double>{2.0});
     }
 }
@@ -387,16 +415,16 @@ TEST(ComputerTurnSaving, TheGameCannotBeSavedWhileTheComputerShoots) {
     for (int n = 1; n <= kObjectCount; ++n)
         for (size_t p = 0; p < FleetSquares(n).size(); ++p) {
             const Square sq = FleetSquares(n)[p];
-            game.State.PlayerObjects.Part(n, static_cast<int>(p) + 1) = SquareBytes{
+            game.State.Player().Objects.Part(n, static_cast<int>(p) + 1) = SquareBytes{
                 static_cast<std::uint8_t>(sq.Column), static_cast<std::uint8_t>(sq.Row)};
         }
-    game.State.PlayerField.Fill(kMissOcean);
-    game.State.PlayerField.At(13, 13) = kOcean;
-    game.State.GamePhase = kPhasePlayerShot;
-    game.State.TurnSide = 2;
+    game.State.Player().Field.Fill(kMissOcean);
+    game.State.Player().Field.At(13, 13) = kOcean;
+    game.State.GamePhase = Phase::PlayerShot;
+    game.State.TurnSide = Side::Computer;
     probe.Watched = &game;
     ComputerTurn(game);
-    EXPECT_EQ(game.State.PlayerField.At(13, 13), kMissOcean);
+    EXPECT_EQ(game.State.Player().Field.At(13, 13), kMissOcean);
     ASSERT_FALSE(probe.Savable.empty());
     for (int savable : probe.Savable) EXPECT_EQ(savable, 0);
     EXPECT_EQ(game.State.GameSavable, 1);

@@ -19,7 +19,7 @@ TEST_F(EffectsTest, CountNewlyDestroyedMarksEachObjectOnce) {
     EXPECT_EQ(At(Side::Computer, 2, 10), kKilledMine);
     EXPECT_EQ(At(Side::Computer, 0, 4), kWounded);
     EXPECT_EQ(game.Battle.LastDestroyedSquares, "(В11).");
-    EXPECT_EQ(ui.Waves, std::vector<int>{11});
+    EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Destroyed});
     EXPECT_TRUE(ui.LogLines.empty());
 
     EXPECT_EQ(CountNewlyDestroyed(game, Side::Computer), 0);
@@ -30,8 +30,8 @@ TEST_F(EffectsTest, CountNewlyDestroyedMarksEachObjectOnce) {
 TEST_F(EffectsTest, DestroyedCrossClearsItsFlag) {
     Mark(Side::Player, kCrossObject, kWounded);
     EXPECT_EQ(CountNewlyDestroyed(game, Side::Player), 1);
-    EXPECT_EQ(game.State.PlayerCrossAlive, 0);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 1);
+    EXPECT_EQ(game.State.Player().CrossAlive, 0);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 1);
     EXPECT_EQ(game.Battle.LastDestroyedSquares, "(А2, Б1, Б2, Б3, В2).");
 }
 
@@ -56,14 +56,14 @@ TEST_F(EffectsTest, CrossCentreHitBringsTheWholeCrossDown) {
     FieldOf(Side::Computer).At(0, 1) = kWounded;  // an arm
     CheckCrossCentre(game, Side::Computer);
     EXPECT_EQ(CrossWholeParts(game, Side::Computer), 4);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 1);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 1);
 
     FieldOf(Side::Computer).At(1, 1) = kWounded;  // the centre
     CheckCrossCentre(game, Side::Computer);
     EXPECT_EQ(CrossWholeParts(game, Side::Computer), 0);
     for (const Square& sq : FleetSquares(kCrossObject))
         EXPECT_EQ(FieldOf(Side::Computer).At(sq), kWounded);
-    EXPECT_EQ(game.State.ComputerCrossAlive, 0);
+    EXPECT_EQ(game.State.Computer().CrossAlive, 0);
 }
 
 TEST_F(EffectsTest, SalvoAndEffectsFollowTheOwnCross) {
@@ -128,8 +128,8 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
     FieldOf(Side::Player).At(1, 0) = kWounded;  // one arm of the cross
     for (const Case& c : {Case{{0, 0}, 4, 1}, Case{{3, 0}, 2, 1}, Case{{0, 9}, 2, 2},
                           Case{{6, 0}, 3, 1}, Case{{12, 12}, 0, 0}}) {
-        game.State.ComputerRadarArea = SquareBytes{static_cast<std::uint8_t>(c.corner.Column),
-                                                   static_cast<std::uint8_t>(c.corner.Row)};
+        game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(c.corner.Column),
+                                                      static_cast<std::uint8_t>(c.corner.Row)};
         const auto [parts, objects] = RadarCount(game, Side::Player);
         EXPECT_EQ(parts, c.parts) << c.corner.Column << "," << c.corner.Row;
         EXPECT_EQ(objects, c.objects) << c.corner.Column << "," << c.corner.Row;
@@ -138,15 +138,15 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
 
 TEST_F(EffectsTest, RadarRecheckMarksAnAreaWithoutWholePartsAsShown) {
     RadarRecheck(game, Side::Computer);  // no area yet
-    EXPECT_EQ(game.State.PlayerRadarShown, 0);
-    game.State.PlayerRadarArea = SquareBytes{6, 9};  // mine Ж11 and anti-radar И11
+    EXPECT_EQ(game.State.Player().RadarShown, 0);
+    game.State.Player().RadarArea = SquareBytes{6, 9};  // mine Ж11 and anti-radar И11
     RadarRecheck(game, Side::Computer);
-    EXPECT_EQ(game.State.PlayerRadarShown, 0);
+    EXPECT_EQ(game.State.Player().RadarShown, 0);
     FieldOf(Side::Computer).At(6, 10) = kKilledMine;
     FieldOf(Side::Computer).At(8, 10) = kKilledRadar;
     RadarRecheck(game, Side::Computer);
-    EXPECT_EQ(game.State.PlayerRadarShown, 1);
-    EXPECT_EQ(game.State.ComputerRadarShown, 0);
+    EXPECT_EQ(game.State.Player().RadarShown, 1);
+    EXPECT_EQ(game.State.Computer().RadarShown, 0);
 }
 
 TEST_F(EffectsTest, StrikeAcrossDestroyersDestroysThemWholeAndMinesWithoutEffect) {
@@ -164,7 +164,9 @@ TEST_F(EffectsTest, StrikeAcrossDestroyersDestroysThemWholeAndMinesWithoutEffect
     EXPECT_EQ(field.At(4, 3), kMissLand);
     for (Square sq : {Square{3, 3}, Square{3, 5}, Square{4, 4}, Square{5, 3}, Square{5, 5}})
         EXPECT_EQ(field.At(sq), kMissOcean);
-    EXPECT_EQ(ui.Waves, (std::vector<int>{5, 8, 5, 6, 5, 8, 5, 8, 5}));
+    EXPECT_EQ(ui.Waves,
+              (std::vector<Wave>{Wave::Ocean, Wave::Hit, Wave::Ocean, Wave::Land, Wave::Ocean,
+                                 Wave::Hit, Wave::Ocean, Wave::Hit, Wave::Ocean}));
     EXPECT_EQ(CountNewlyDestroyed(game, Side::Computer), 3);
 }
 
@@ -256,19 +258,22 @@ TEST_F(EffectsTest, PlaneFallsBlinksAndLeavesTheSquaresOwnPicture) {
 TEST_F(EffectsTest, FinishGameStopsTheFieldsAndUncoversTheComputersFleet) {
     struct Case {
         Side winner;
-        int wave;
-        int message;
+        Wave wave;
+        Msg message;
     };
-    for (const Case& c : {Case{Side::Player, 12, 60}, Case{Side::Computer, 13, 59}}) {
+    for (const Case& c : {Case{Side::Player, Wave::PlayerWon, Msg::PlayerWon},
+                          Case{Side::Computer, Wave::ComputerWon, Msg::ComputerWon}}) {
+        SCOPED_TRACE(c.winner == Side::Player ? "the player wins" : "the computer wins");
         ui.Clear();
-        game.State.GamePhase = kPhasePlayerShot;
+        game.State.GamePhase = Phase::PlayerShot;
         FinishGame(game, c.winner);
-        EXPECT_EQ(game.State.GamePhase, kPhaseOver);
+        EXPECT_EQ(game.State.GamePhase, Phase::Over);
         EXPECT_FALSE(game.View.FieldEnabled[0]);
         EXPECT_FALSE(game.View.FieldEnabled[1]);
         EXPECT_TRUE(InOrder("enable 1 0", "enable 2 0"));
-        EXPECT_TRUE(InOrder("reset-sounds", "wave " + std::to_string(c.wave)));
-        EXPECT_TRUE(InOrder("wave " + std::to_string(c.wave), "draw 2 4 1 10"));
+        const std::string wave = "wave " + std::to_string(WaveNumber(c.wave));
+        EXPECT_TRUE(InOrder("reset-sounds", wave));
+        EXPECT_TRUE(InOrder(wave, "draw 2 4 1 10"));
         EXPECT_EQ(Messages().back(), c.message);
         EXPECT_TRUE(WasLogged("Сообщение. " + std::string(MessageText(c.message))));
     }

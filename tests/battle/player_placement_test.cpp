@@ -51,31 +51,35 @@ TEST_F(PlacementTest, RightClicksTurnAndModifyTheProjectInTheChosenDirection) {
         int rotation;
         int expectedModification;
         int expectedRotation;
-        std::vector<int> waves;
+        std::vector<Wave> waves;
     };
     const std::vector<Case> cases = {
-        {2, true, false, kDestroyer, 1, 0, 1, 270, {1}},
-        {1, true, false, kDestroyer, 1, 270, 1, 0, {1}},
-        {1, true, false, kCarrier, 3, 90, 3, 180, {1}},
-        {2, false, true, kCarrier, 1, 0, 17, 0, {2}},
-        {1, false, true, kCarrier, 17, 0, 1, 0, {2}},
-        {2, false, true, kBase, 1, 90, 6, 90, {2}},
-        {1, false, true, kBoat, 1, 0, 1, 0, {2}},
+        {2, true, false, kDestroyer, 1, 0, 1, 270, {Wave::Rotate}},
+        {1, true, false, kDestroyer, 1, 270, 1, 0, {Wave::Rotate}},
+        {1, true, false, kCarrier, 3, 90, 3, 180, {Wave::Rotate}},
+        {2, false, true, kCarrier, 1, 0, 17, 0, {Wave::Modify}},
+        {1, false, true, kCarrier, 17, 0, 1, 0, {Wave::Modify}},
+        {2, false, true, kBase, 1, 90, 6, 90, {Wave::Modify}},
+        {1, false, true, kBoat, 1, 0, 1, 0, {Wave::Modify}},
         {1, true, true, kCarrier, 5, 180, 5, 180, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("kind ") + ObjectKind(FirstObjectOfKind(c.kind)).Name +
+                     ", modification " + std::to_string(c.modification) + ", rotation " +
+                     std::to_string(c.rotation) + (c.shift ? ", Shift" : "") +
+                     (c.ctrl ? ", Ctrl" : "") + ", direction " + std::to_string(c.direction));
         game.Settings.RotationDirection = static_cast<std::uint8_t>(c.direction);
         StartKind(c.kind, FirstObjectOfKind(c.kind), c.modification, c.rotation);
         Move(7, 7);
         ui.Clear();
         Click(MouseButton::Right, Modifiers{c.shift, c.ctrl});
-        EXPECT_EQ(game.State.ProjectModification, c.expectedModification) << c.kind;
-        EXPECT_EQ(game.State.ProjectRotation, c.expectedRotation) << c.kind;
-        EXPECT_EQ(ui.Waves, c.waves) << c.kind;
+        EXPECT_EQ(game.State.ProjectModification, c.expectedModification);
+        EXPECT_EQ(game.State.ProjectRotation, c.expectedRotation);
+        EXPECT_EQ(ui.Waves, c.waves);
         // The preview is drawn again at the mouse, even when nothing changed.
-        EXPECT_TRUE(Drawn(7, 7, kWhole)) << c.kind;
+        EXPECT_TRUE(Drawn(7, 7, kWhole));
         EXPECT_EQ(game.State.LastPointedSquare.ToSquare(), (Square{7, 7}));
-        EXPECT_EQ(game.State.PlayerField.At(7, 7), kOcean);
+        EXPECT_EQ(game.State.Player().Field.At(7, 7), kOcean);
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
     }
 }
@@ -153,7 +157,7 @@ TEST_F(PlacementTest, PreviewUnderSeparationShowsTheOceanRingWithoutTouchingTheF
             EXPECT_TRUE(Drawn(c, r, kOcean)) << c << "," << r;
         }
     EXPECT_FALSE(Drawn(9, 7, kOcean));
-    EXPECT_EQ(game.State.PlayerField.At(7, 7), kLand);
+    EXPECT_EQ(game.State.Player().Field.At(7, 7), kLand);
 
     // Moving on erases the old preview from the field itself.
     ui.Clear();
@@ -175,22 +179,22 @@ TEST_F(PlacementTest, PlacingWritesTheObjectLogsItAndPromptsTheNext) {
 
     EXPECT_EQ(At(Side::Player, 2, 3), kWhole);
     EXPECT_EQ(At(Side::Player, 2, 4), kWhole);
-    EXPECT_EQ(game.State.PlayerObjects.Part(9, 1), (SquareBytes{2, 3}));
-    EXPECT_EQ(game.State.PlayerObjects.Part(9, 2), (SquareBytes{2, 4}));
-    EXPECT_EQ(ui.Waves, std::vector<int>{3});
+    EXPECT_EQ(game.State.Player().Objects.Part(9, 1), (SquareBytes{2, 3}));
+    EXPECT_EQ(game.State.Player().Objects.Part(9, 2), (SquareBytes{2, 4}));
+    EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Place});
     EXPECT_TRUE(LoggedWithStamp("Игрок установил судно \"Линкор\" (В4, В5)."));
     EXPECT_EQ(game.State.PlaceObjectNo, 10);
     EXPECT_EQ(game.State.PlaceKind, kBattleship);
     EXPECT_EQ(game.State.PlaceKindIndex, 2);
     EXPECT_EQ(game.State.ProjectRotation, 0);
-    EXPECT_EQ(Messages(), std::vector<int>{kBattleship});
+    EXPECT_EQ(Messages(), std::vector<Msg>{Msg::PlaceBattleship});
     EXPECT_EQ(ui.Events.back(), "enable 1 1");
 }
 
 TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
     game.Settings.IntelligenceLevel = 3;
     ResetGameState(game.State, false);
-    game.State.PlayerObjects = ObjectTable{};
+    game.State.Player().Objects = ObjectTable{};
     BuildProject(game.State, false);
     // Which part of each kind's unturned first project sits on the anchor.
     const std::array<size_t, kKindCount> anchorPart = {2, 2, 1, 1, 1, 0, 0, 0, 0, 0};
@@ -203,22 +207,23 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
     }
     for (int n = 1; n <= kObjectCount; ++n)
         for (size_t p = 0; p < FleetSquares(n).size(); ++p)
-            EXPECT_EQ(game.State.PlayerObjects.Part(n, static_cast<int>(p) + 1).ToSquare(),
+            EXPECT_EQ(game.State.Player().Objects.Part(n, static_cast<int>(p) + 1).ToSquare(),
                       FleetSquares(n)[p]);
 
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(game.State.ScoredLevel, 3);
     const auto messages = Messages();
-    const std::vector<int> tail(messages.end() - 3, messages.end());
-    EXPECT_EQ(tail, (std::vector<int>{kBomber, 11, 12}));
+    const std::vector<Msg> tail(messages.end() - 3, messages.end());
+    EXPECT_EQ(tail, (std::vector<Msg>{Msg::PlaceBomber, Msg::ComputerPlacing, Msg::Shoot}));
     EXPECT_TRUE(LoggedWithStamp("Компьютер установил свои суда и объекты."));
     EXPECT_TRUE(LoggedWithStamp("Игрок установил объект \"Бомбер\" (Л11)."));
-    EXPECT_TRUE(InOrder("status: " + std::string(MessageText(11)), "reset-sounds"));
+    EXPECT_TRUE(
+        InOrder("status: " + std::string(MessageText(Msg::ComputerPlacing)), "reset-sounds"));
     EXPECT_EQ(LastEventStarting("marker"), "marker 2");
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     int computerParts = 0;
-    for (CellCode code : game.State.ComputerField.Cells) computerParts += IsWholeCode(code);
+    for (CellCode code : game.State.Computer().Field.Cells) computerParts += IsWholeCode(code);
     EXPECT_EQ(computerParts, 49);
 }
 
@@ -227,15 +232,15 @@ TEST_F(PlacementTest, NoRoomForTheNextObjectStartsANewGame) {
         ui.Clear();
         game.Settings.PauseLength = pause;
         // Only the corner around Б2 is free: the anti-radar fits there, the bomber then nowhere.
-        game.State.PlayerField.Fill(kWhole);
+        game.State.Player().Field.Fill(kWhole);
         for (int c = 0; c <= 2; ++c)
-            for (int r = 0; r <= 2; ++r) game.State.PlayerField.At(c, r) = kOcean;
+            for (int r = 0; r <= 2; ++r) game.State.Player().Field.At(c, r) = kOcean;
         StartKind(kAntiRadar, kAntiRadarObject);
         Move(1, 1);
         Click(MouseButton::Left);
 
-        EXPECT_EQ(Messages().back(), 100);
-        EXPECT_TRUE(WasLogged("Сообщение. " + std::string(MessageText(100))));
+        EXPECT_EQ(Messages().back(), Msg::NoRoomToPlace);
+        EXPECT_TRUE(WasLogged("Сообщение. " + std::string(MessageText(Msg::NoRoomToPlace))));
         EXPECT_EQ(ui.Waits.back(), wait);
         EXPECT_EQ(ui.NewGameRequests, 1);
         EXPECT_EQ(ui.Events.back(), "new-game");
@@ -247,20 +252,20 @@ class GiveUpTest : public PlacementTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        game.State.GamePhase = kPhaseGiveUpShip;
+        game.State.GamePhase = Phase::GiveUpShip;
         game.SetFieldEnabled(Side::Player, true);
     }
 };
 
 TEST_F(GiveUpTest, OnlyAWholeShipCanBeGivenUp) {
     FieldOf(Side::Player).At(8, 6) = kWounded;  // one part of battleship И7, К7
-    const Field before = game.State.PlayerField;
+    const Field before = game.State.Player().Field;
     for (Square sq : {Square{1, 1}, Square{9, 6}, Square{2, 10}, Square{8, 1}, Square{13, 13}}) {
         ui.Clear();
         Move(sq.Column, sq.Row);
         Click(MouseButton::Left);
-        EXPECT_EQ(game.State.PlayerField, before) << sq.Column << "," << sq.Row;
-        EXPECT_EQ(game.State.GamePhase, kPhaseGiveUpShip);
+        EXPECT_EQ(game.State.Player().Field, before) << sq.Column << "," << sq.Row;
+        EXPECT_EQ(game.State.GamePhase, Phase::GiveUpShip);
         EXPECT_TRUE(ui.Waves.empty());
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
     }
@@ -283,19 +288,19 @@ TEST_F(GiveUpTest, ComingBackOntoTheSameShipLightsItAgain) {
 }
 
 TEST_F(GiveUpTest, GivingUpABoatDestroysItAndHandsTheShotBack) {
-    game.State.TurnSide = 2;
+    game.State.TurnSide = Side::Computer;
     Move(6, 8);
     ui.Clear();
     Click(MouseButton::Left);
 
     EXPECT_EQ(At(Side::Player, 6, 8), kKilled);
     EXPECT_EQ(At(Side::Player, 7, 9), kDotOcean);
-    EXPECT_EQ(game.State.PlayerRemaining, 21);
-    EXPECT_EQ(ui.Waves, (std::vector<int>{4, 11}));
+    EXPECT_EQ(game.State.Player().Remaining, 21);
+    EXPECT_EQ(ui.Waves, (std::vector<Wave>{Wave::GiveUp, Wave::Destroyed}));
     EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Катер\" (Ж9)."));
-    EXPECT_EQ(Messages(), (std::vector<int>{38, 12}));
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
-    EXPECT_EQ(game.State.TurnSide, 1);
+    EXPECT_EQ(Messages(), (std::vector<Msg>{Msg::ShipGivenUpByPlayer, Msg::Shoot}));
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
+    EXPECT_EQ(game.State.TurnSide, Side::Player);
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     EXPECT_EQ(LastEventStarting("marker"), "marker 2");
@@ -305,17 +310,18 @@ TEST_F(GiveUpTest, GivingUpTheLastObjectLosesTheGame) {
     // The counter as the field has it, and one behind it (a damaged saved game): both end at 0
     // and the game is over, never a counter wrapped round to 255 and a game without an end.
     for (int remaining : {1, 0}) {
+        SCOPED_TRACE("remaining " + std::to_string(remaining));
         ui.Clear();
         SetUp();
         LeaveOnly(Side::Player, {5});
-        game.State.PlayerRemaining = static_cast<std::uint8_t>(remaining);
+        game.State.Player().Remaining = static_cast<std::uint8_t>(remaining);
         Move(6, 4);
         Click(MouseButton::Left);
         EXPECT_TRUE(LoggedWithStamp("Игрок сдал свое судно \"Эсминец\" (Е5, Ж5, З5, И5)."));
-        EXPECT_EQ(game.State.PlayerRemaining, 0) << remaining;
-        EXPECT_EQ(game.State.GamePhase, kPhaseOver) << remaining;
-        EXPECT_TRUE(Heard(13));
-        EXPECT_EQ(Messages().back(), 59);
+        EXPECT_EQ(game.State.Player().Remaining, 0);
+        EXPECT_EQ(game.State.GamePhase, Phase::Over);
+        EXPECT_TRUE(Heard(Wave::ComputerWon));
+        EXPECT_EQ(Messages().back(), Msg::ComputerWon);
     }
 }
 

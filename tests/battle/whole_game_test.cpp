@@ -28,8 +28,8 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
         for (int n = 1; n <= kObjectCount; ++n) {
             bool killed = true;
             for (int p = 1; p <= ObjectSize(n); ++p)
-                killed = killed && IsKilledCode(game.State.FieldOf(side).At(
-                                       game.State.ObjectsOf(side).Part(n, p).ToSquare()));
+                killed = killed && IsKilledCode(game.State.Of(side).Field.At(
+                                       game.State.Of(side).Objects.Part(n, p).ToSquare()));
             destroyed += killed ? 1 : 0;
         }
         return destroyed;
@@ -39,10 +39,10 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
     void PlayerActs() {
         GameState& state = game.State;
         switch (state.GamePhase) {
-            case kPhasePlayerShot:
+            case Phase::PlayerShot:
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r) {
-                        const CellCode code = state.ComputerField.At(c, r);
+                        const CellCode code = state.Computer().Field.At(c, r);
                         if (IsUntouched(code) || code == kDotOcean || code == kDotLand) {
                             ComputerFieldMouseUp(game, MouseButton::Left, {}, Square{c, r});
                             return;
@@ -50,22 +50,23 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
                     }
                 FAIL() << "nothing left to shoot at";
                 break;
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole = whole && state.PlayerField.At(
-                                             state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                        whole =
+                            whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                     if (!whole) continue;
-                    const Square sq = state.PlayerObjects.Part(n, ObjectSize(n)).ToSquare();
+                    const Square sq = state.Player().Objects.Part(n, ObjectSize(n)).ToSquare();
                     PlayerFieldMouseMove(game, {}, sq);
                     PlayerFieldMouseUp(game, MouseButton::Left, {}, sq);
                     return;
                 }
                 FAIL() << "no ship to give up";
                 break;
-            case kPhaseRadarChoice:
-            case kPhaseStrikeChoice:
+            case Phase::RadarChoice:
+            case Phase::StrikeChoice:
                 ComputerFieldMouseMove(game, {}, Square{7, 7});
                 ComputerFieldMouseUp(game, MouseButton::Left, {}, Square{7, 7});
                 break;
@@ -85,22 +86,22 @@ TEST_P(WholeGameTest, EveryGameEndsWithCountersMatchingTheFields) {
     InitNewGame(game, false);
     PlaceFleetAtRandom(game, Side::Player);
     EndOfPlacement(game);
-    ASSERT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
 
     int clicks = 0;
-    while (game.State.GamePhase != kPhaseOver && clicks < 1000) {
+    while (game.State.GamePhase != Phase::Over && clicks < 1000) {
         PlayerActs();
         if (::testing::Test::HasFatalFailure()) return;
         ++clicks;
         for (Side side : {Side::Player, Side::Computer})
-            ASSERT_EQ(game.State.RemainingOf(side), kObjectCount - DestroyedObjects(side))
+            ASSERT_EQ(game.State.Of(side).Remaining, kObjectCount - DestroyedObjects(side))
                 << "side " << int(side) << " after click " << clicks;
     }
-    ASSERT_EQ(game.State.GamePhase, kPhaseOver);
-    const bool playerWon = game.State.ComputerRemaining == 0;
-    EXPECT_NE(playerWon, game.State.PlayerRemaining == 0);
+    ASSERT_EQ(game.State.GamePhase, Phase::Over);
+    const bool playerWon = game.State.Computer().Remaining == 0;
+    EXPECT_NE(playerWon, game.State.Player().Remaining == 0);
     const std::string last = ui.Statuses.back();
-    EXPECT_EQ(last, MessageText(playerWon ? 60 : 59));
+    EXPECT_EQ(last, MessageText(playerWon ? Msg::PlayerWon : Msg::ComputerWon));
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     EXPECT_FALSE(game.View.FieldEnabled[1]);
     EXPECT_EQ(game.State.GameSavable, 1);

@@ -31,11 +31,13 @@ TEST(CheckCommand, NamesTheFirstBrokenInvariant) {
     const GameState sound = driver.CurrentGame().State;
     ASSERT_EQ(CheckReport(sound), "ok");
     const std::pair<const char*, std::function<void(GameState&)>> kBroken[] = {
-        {"осталось объектов", [](GameState& s) { ++s.ComputerRemaining; }},
-        {"этап", [](GameState& s) { s.GamePhase = 7; }},
-        {"очередь", [](GameState& s) { s.TurnSide = 3; }},
+        {"осталось объектов", [](GameState& s) { ++s.Computer().Remaining; }},
+        {"этап", [](GameState& s) { s.GamePhase = static_cast<Phase>(7); }},
+        {"очередь", [](GameState& s) { s.TurnSide = static_cast<Side>(3); }},
         {"чужой код",
-         [](GameState& s) { s.PlayerField.At(s.PlayerObjects.Part(4, 1).ToSquare()) = kOcean; }},
+         [](GameState& s) {
+             s.Player().Field.At(s.Player().Objects.Part(4, 1).ToSquare()) = kOcean;
+         }},
     };
     for (const auto& [words, breakIt] : kBroken) {
         GameState state = sound;

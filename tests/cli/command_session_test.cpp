@@ -79,25 +79,25 @@ std::vector<std::string> PlaceWholeFleet(SessionDriver& driver) {
 std::vector<std::string> PlayerMove(SessionDriver& driver) {
     const GameState& state = driver.CurrentGame().State;
     switch (state.GamePhase) {
-        case kPhasePlayerShot:
+        case Phase::PlayerShot:
             for (int column = 0; column < kFieldSize; ++column)
                 for (int row = 0; row < kFieldSize; ++row)
-                    if (IsUntouched(state.ComputerField.At(column, row)))
+                    if (IsUntouched(state.Computer().Field.At(column, row)))
                         return driver.Run("click computer " + SquareName(column, row));
             break;
-        case kPhaseGiveUpShip:
+        case Phase::GiveUpShip:
             for (int n = 4; n <= 17; ++n) {
                 bool intact = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    intact = intact && state.PlayerField.At(
-                                           state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                    intact = intact && state.Player().Field.At(
+                                           state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                 if (intact)
                     return driver.Run("click player " +
-                                      SquareName(state.PlayerObjects.Part(n, 1).ToSquare()));
+                                      SquareName(state.Player().Objects.Part(n, 1).ToSquare()));
             }
             break;
-        case kPhaseRadarChoice:
-        case kPhaseStrikeChoice:
+        case Phase::RadarChoice:
+        case Phase::StrikeChoice:
             return driver.Run("click computer А1");
         default:
             break;
@@ -134,7 +134,7 @@ TEST(CommandSession, StartsAGameAndShowsAComputerFleet) {
         std::string expected = std::to_string(n) + " ";
         for (int p = 1; p <= ObjectSize(n); ++p)
             expected +=
-                (p > 1 ? ", " : "") + SquareName(state.ComputerObjects.Part(n, p).ToSquare());
+                (p > 1 ? ", " : "") + SquareName(state.Computer().Objects.Part(n, p).ToSquare());
         EXPECT_EQ(objects[static_cast<size_t>(n - 1)], expected);
     }
     // The aid leaves the player's own placement where it was: the cross comes first.
@@ -279,7 +279,7 @@ TEST(CommandSession, PlacesAFleetByClicksAndPlaysUntilTheComputerShoots) {
     int shots = 0;
     bool computerShot = false;
     for (int move = 0; move < 100 && !computerShot; ++move) {
-        const bool shooting = driver.CurrentGame().State.GamePhase == kPhasePlayerShot;
+        const bool shooting = driver.CurrentGame().State.GamePhase == Phase::PlayerShot;
         const auto lines = PlayerMove(driver);
         shots += shooting ? 1 : 0;
         ASSERT_EQ(Matching(lines, "error: ").size(), 0u);
@@ -298,7 +298,7 @@ TEST(CommandSession, WholeGamesEndWithAWinnerAndStopTakingShots) {
         PlaceWholeFleet(driver);
         std::vector<std::string> last;
         int moves = 0;
-        while (driver.CurrentGame().State.GamePhase != kPhaseOver && moves++ < 600) {
+        while (driver.CurrentGame().State.GamePhase != Phase::Over && moves++ < 600) {
             last = PlayerMove(driver);
             ASSERT_EQ(Matching(last, "error: ").size(), 0u) << "seed " << seed;
         }
@@ -453,11 +453,11 @@ TEST(CommandSession, RandomCommandsNeverBreakTheSession) {
         randomLines(driver, 2000);
         const GameState& state = driver.CurrentGame().State;
         EXPECT_EQ(driver.Run("state").size(), 30u);
-        for (const Field* field : {&state.PlayerField, &state.ComputerField})
+        for (const Field* field : {&state.Player().Field, &state.Computer().Field})
             for (CellCode code : field->Cells) EXPECT_TRUE(IsStoredCode(code));
-        EXPECT_GT(state.PlayerMoves, 0);
-        EXPECT_LE(state.PlayerMoves, 225);
-        EXPECT_LE(state.ComputerMoves, 225);
+        EXPECT_GT(state.Player().Moves, 0);
+        EXPECT_LE(state.Player().Moves, 225);
+        EXPECT_LE(state.Computer().Moves, 225);
     }
 }
 

@@ -41,25 +41,27 @@ class TypingPlayer {
         const GameState& state = s_->CurrentGame().State;
         std::vector<Square> choices;
         switch (state.GamePhase) {
-            case kPhasePlacement:
+            case Phase::Placement:
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r) {
                         GameState copy = state;
-                        if (ProjectFits(copy, c, r, state.PlayerField)) choices.push_back({c, r});
+                        if (ProjectFits(copy, c, r, state.Player().Field))
+                            choices.push_back({c, r});
                     }
                 return Click("player", choices);
-            case kPhasePlayerShot:
+            case Phase::PlayerShot:
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r)
-                        if (IsUntouched(state.ComputerField.At(c, r))) choices.push_back({c, r});
+                        if (IsUntouched(state.Computer().Field.At(c, r))) choices.push_back({c, r});
                 return Click("computer", choices);
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole = whole && state.PlayerField.At(
-                                             state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
-                    if (whole) choices.push_back(state.PlayerObjects.Part(n, 1).ToSquare());
+                        whole =
+                            whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                    if (whole) choices.push_back(state.Player().Objects.Part(n, 1).ToSquare());
                 }
                 return Click("player", choices);
             default:
@@ -81,36 +83,37 @@ class TypingPlayer {
 };
 
 TEST(SaveGameCommandsTest, EveryPhaseRoundTripsThroughSaveAndLoad) {
-    std::set<int> done;
+    std::set<Phase> done;
     for (std::uint32_t seed = 1; seed <= 30 && done.size() < 6; ++seed) {
         SessionDriver s(seed);
         s.Run("set pause 0");
         s.Run("set mine 0");
         TypingPlayer player(s, seed);
         for (int actions = 0; actions < 600; ++actions) {
-            const int phase = s.CurrentGame().State.GamePhase;
+            const Phase phase = s.CurrentGame().State.GamePhase;
             if (done.count(phase) == 0 &&
-                (phase != kPhasePlacement || s.CurrentGame().State.PlaceObjectNo > 4)) {
+                (phase != Phase::Placement || s.CurrentGame().State.PlaceObjectNo > 4)) {
                 done.insert(phase);
                 const std::vector<std::string> before = Position(s);
                 // Plain "&Сохранить" and "Сохранить &как ..." in turn.
-                const bool named = phase % 2 == 0;
+                const bool named = static_cast<int>(phase) % 2 == 0;
                 EXPECT_TRUE(s.Run(named ? "save партия" : "save").empty());
                 s.Run("new");
                 const std::vector<std::string> loaded = s.Run(named ? "load партия" : "load");
-                EXPECT_EQ(Position(s), before) << "phase " << phase;
+                EXPECT_EQ(Position(s), before) << "phase " << static_cast<int>(phase);
                 ASSERT_GE(loaded.size(), 2u);
                 EXPECT_NE(loaded.front().find("Загружена игра \""), std::string::npos);
                 EXPECT_NE(loaded.front().find(named ? "партия.sav\"." : "mrvd.sav\"."),
                           std::string::npos);
                 EXPECT_EQ(Matching(loaded, "log: П О Л Е").size(), 2u);
             }
-            if (phase == kPhaseOver) break;
+            if (phase == Phase::Over) break;
             player.Act();
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
-    EXPECT_EQ(done, (std::set<int>{1, 2, 3, 4, 5, 10}));
+    EXPECT_EQ(done, (std::set<Phase>{Phase::Placement, Phase::PlayerShot, Phase::GiveUpShip,
+                                     Phase::RadarChoice, Phase::StrikeChoice, Phase::Over}));
 }
 
 TEST(SaveGameCommandsTest, CraftedAndMissingFilesChangeNothing) {

@@ -188,16 +188,16 @@ class FleetLayoutTest : public ::testing::Test {
         ResetGameState(game_.State, false);
         PlaceFleetAtRandom(game_, Side::Player);
         PlaceFleetAtRandom(game_, Side::Computer);
-        game_.State.GamePhase = kPhasePlayerShot;
+        game_.State.GamePhase = Phase::PlayerShot;
     }
 
     // The square of part p of object n of a side.
     CellCode& Part(Side side, int n, int p) {
-        return game_.State.FieldOf(side).At(game_.State.ObjectsOf(side).Part(n, p).ToSquare());
+        return game_.State.Of(side).Field.At(game_.State.Of(side).Objects.Part(n, p).ToSquare());
     }
     // A square of a side's field that lies next to no object.
     Square OpenSquare(Side side) {
-        const ObjectTable& objects = game_.State.ObjectsOf(side);
+        const ObjectTable& objects = game_.State.Of(side).Objects;
         for (int c = 0; c < kFieldSize; ++c)
             for (int r = 0; r < kFieldSize; ++r) {
                 bool clear = true;
@@ -227,28 +227,30 @@ TEST_F(FleetLayoutTest, CatchesEveryKindOfBrokenState) {
     ASSERT_TRUE(InField(open));
     const Case cases[] = {
         {"a code that is never stored",
-         [&](GameState& s, ShotCounts&) { s.PlayerField.At(open) = 7; }},
+         [&](GameState& s, ShotCounts&) { s.Player().Field.At(open) = 7; }},
         {"a part outside every object",
-         [&](GameState& s, ShotCounts&) { s.ComputerField.At(open) = kWhole; }},
+         [&](GameState& s, ShotCounts&) { s.Computer().Field.At(open) = kWhole; }},
         {"a mine holding a ship's code",
          [&](GameState&, ShotCounts&) { Part(Side::Player, kFirstMineObject, 1) = kWhole; }},
         {"half a destroyed carrier",
          [&](GameState&, ShotCounts&) { Part(Side::Computer, kCarrierObject, 1) = kKilled; }},
         {"a destroyed boat still counted",
          [&](GameState&, ShotCounts&) { Part(Side::Player, 13, 1) = kKilled; }},
-        {"a move counter ahead of the shots", [](GameState& s, ShotCounts&) { s.PlayerMoves = 1; }},
+        {"a move counter ahead of the shots",
+         [](GameState& s, ShotCounts&) { s.Player().Moves = 1; }},
         {"a computer shot not counted", [](GameState&, ShotCounts& shots) { shots.Computer = 1; }},
         {"more shots than squares",
          [](GameState& s, ShotCounts& shots) {
              shots.Player = 226;
-             s.PlayerMoves = 226 % 256;
+             s.Player().Moves = 226 % 256;
          }},
-        {"a phase that does not exist", [](GameState& s, ShotCounts&) { s.GamePhase = 7; }},
-        {"a turn of nobody", [](GameState& s, ShotCounts&) { s.TurnSide = 0; }},
-        {"a salvo of four", [](GameState& s, ShotCounts&) { s.ComputerExtraShots = 4; }},
+        {"a phase that does not exist",
+         [](GameState& s, ShotCounts&) { s.GamePhase = static_cast<Phase>(7); }},
+        {"a turn of nobody", [](GameState& s, ShotCounts&) { s.TurnSide = static_cast<Side>(0); }},
+        {"a salvo of four", [](GameState& s, ShotCounts&) { s.Computer().ExtraShots = 4; }},
         {"an object that moved",
          [](GameState& s, ShotCounts&) {
-             s.ComputerObjects.Part(kBomberObject, 2).Column = 3;  // a slot the bomber ignores
+             s.Computer().Objects.Part(kBomberObject, 2).Column = 3;  // a slot the bomber ignores
          }},
     };
     for (const Case& c : cases) {
@@ -260,23 +262,23 @@ TEST_F(FleetLayoutTest, CatchesEveryKindOfBrokenState) {
     }
     // A destroyed boat counted as such is sound.
     Part(Side::Player, 13, 1) = kKilled;
-    game_.State.PlayerRemaining = 21;
+    game_.State.Player().Remaining = 21;
     EXPECT_EQ(layout.Check(game_.State, {}), "");
 }
 
 TEST_F(FleetLayoutTest, RefusesFleetsThatTouch) {
     // The last boat moved next to the first part of the cross.
     GameState& state = game_.State;
-    const Square boat = state.PlayerObjects.Part(17, 1).ToSquare();
-    const Square cross = state.PlayerObjects.Part(kCrossObject, 1).ToSquare();
+    const Square boat = state.Player().Objects.Part(17, 1).ToSquare();
+    const Square cross = state.Player().Objects.Part(kCrossObject, 1).ToSquare();
     const Square beside{cross.Column, cross.Row == 0 ? 1 : cross.Row - 1};
-    if (state.PlayerObjects.ObjectAt(beside.Column, beside.Row) == 0) {
-        state.PlayerField.At(boat) = kOcean;
-        state.PlayerField.At(beside) = kWhole;
-        state.PlayerObjects.Part(17, 1) = {static_cast<std::uint8_t>(beside.Column),
-                                           static_cast<std::uint8_t>(beside.Row)};
+    if (state.Player().Objects.ObjectAt(beside.Column, beside.Row) == 0) {
+        state.Player().Field.At(boat) = kOcean;
+        state.Player().Field.At(beside) = kWhole;
+        state.Player().Objects.Part(17, 1) = {static_cast<std::uint8_t>(beside.Column),
+                                              static_cast<std::uint8_t>(beside.Row)};
     } else {
-        state.PlayerObjects.Part(17, 1) = state.PlayerObjects.Part(kCrossObject, 1);
+        state.Player().Objects.Part(17, 1) = state.Player().Objects.Part(kCrossObject, 1);
     }
     FleetLayout layout;
     EXPECT_NE(layout.Capture(state), "");

@@ -22,26 +22,26 @@ constexpr std::array<Square, kObjectCount> kAnchors = {{
 
 void PlayToTheEnd(SessionDriver& driver) {
     for (const Square& anchor : kAnchors) driver.Run("click player " + SquareName(anchor));
-    for (int moves = 0; driver.CurrentGame().State.GamePhase != kPhaseOver && moves < 800;
+    for (int moves = 0; driver.CurrentGame().State.GamePhase != Phase::Over && moves < 800;
          ++moves) {
         const GameState& state = driver.CurrentGame().State;
-        if (state.GamePhase == kPhasePlayerShot) {
+        if (state.GamePhase == Phase::PlayerShot) {
             bool shot = false;
             for (int c = 0; c < kFieldSize && !shot; ++c)
                 for (int r = 0; r < kFieldSize && !shot; ++r)
-                    if (IsUntouched(state.ComputerField.At(c, r))) {
+                    if (IsUntouched(state.Computer().Field.At(c, r))) {
                         driver.Run("click computer " + SquareName(c, r));
                         shot = true;
                     }
-        } else if (state.GamePhase == kPhaseGiveUpShip) {
+        } else if (state.GamePhase == Phase::GiveUpShip) {
             for (int n = 4; n <= 17; ++n) {
                 bool intact = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    intact = intact && state.PlayerField.At(
-                                           state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                    intact = intact && state.Player().Field.At(
+                                           state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                 if (intact) {
                     driver.Run("click player " +
-                               SquareName(state.PlayerObjects.Part(n, 1).ToSquare()));
+                               SquareName(state.Player().Objects.Part(n, 1).ToSquare()));
                     break;
                 }
             }
@@ -76,7 +76,7 @@ TEST(UsersCommands, RegisterConnectPlayAndSeeTheStatistics) {
     EXPECT_EQ(driver.Run("users").back(), "users-status: Текущий пользователь  -  Nemo");
 
     PlayToTheEnd(driver);
-    ASSERT_EQ(driver.CurrentGame().State.GamePhase, kPhaseOver);
+    ASSERT_EQ(driver.CurrentGame().State.GamePhase, Phase::Over);
     const UserRecord& nemo = driver.CurrentGame().Users.User(1);
     EXPECT_EQ(nemo.Games, 1);
     EXPECT_GT(nemo.Points, 0);
@@ -99,7 +99,7 @@ TEST(UsersCommands, RegisterConnectPlayAndSeeTheStatistics) {
 TEST(UsersCommands, RevealModeTypedInTheMainWindow) {
     SessionDriver driver(3);
     for (const Square& anchor : kAnchors) driver.Run("click player " + SquareName(anchor));
-    ASSERT_EQ(driver.CurrentGame().State.GamePhase, kPhasePlayerShot);
+    ASSERT_EQ(driver.CurrentGame().State.GamePhase, Phase::PlayerShot);
     EXPECT_TRUE(driver.Run("keys PEEK23").empty());
     EXPECT_EQ(driver.CurrentGame().Players.UnfairGame, 0);
     driver.Run("keys peek07");

@@ -53,8 +53,8 @@ bool NeighbourhoodFree(const Field& field, int column, int row) {
 
 // Everything a finished fleet must be; the first fault found, or empty.
 std::string FleetFault(const GameState& state, Side side, bool separation) {
-    const Field& field = state.FieldOf(side);
-    const ObjectTable& objects = state.ObjectsOf(side);
+    const Field& field = state.Of(side).Field;
+    const ObjectTable& objects = state.Of(side).Objects;
     std::ostringstream fault;
     if (state.PlaceKind != kPlacedAllKind || state.PlaceObjectNo != kPlacedAllObject)
         return "placement state not finished";
@@ -133,16 +133,16 @@ TEST_F(ComputerPlacementTest, UnderSeparationFreeSquaresAwayFromPartsAreLand) {
 TEST_F(ComputerPlacementTest, PlacesThePlayersSideAsWellAndLeavesTheOtherAlone) {
     const GameState state = PlaceWithSeed(5, false, Side::Player);
     EXPECT_EQ(FleetFault(state, Side::Player, false), "");
-    for (CellCode code : state.ComputerField.Cells) ASSERT_EQ(code, kOcean);
+    for (CellCode code : state.Computer().Field.Cells) ASSERT_EQ(code, kOcean);
 }
 
 TEST_F(ComputerPlacementTest, OneSeedOneFleet) {
     const GameState first = PlaceWithSeed(77, false);
     const GameState again = PlaceWithSeed(77, false);
-    EXPECT_EQ(first.ComputerField, again.ComputerField);
-    EXPECT_EQ(first.ComputerObjects, again.ComputerObjects);
+    EXPECT_EQ(first.Computer().Field, again.Computer().Field);
+    EXPECT_EQ(first.Computer().Objects, again.Computer().Objects);
     const GameState other = PlaceWithSeed(78, false);
-    EXPECT_NE(first.ComputerField, other.ComputerField);
+    EXPECT_NE(first.Computer().Field, other.Computer().Field);
 }
 
 // The same placement told in other words: objects 1..22 in turn, each trial drawing column,
@@ -201,7 +201,7 @@ TEST_F(ComputerPlacementTest, DrawsInTheGamesOrder) {
         const ReferenceFleet expected = PlaceByReference(seed, {});
         const GameState state = PlaceWithSeed(seed, false);
         for (int n = 1; n <= kObjectCount; ++n)
-            ASSERT_EQ(SquaresOf(state.ComputerObjects, n), expected.Objects[size_t(n)])
+            ASSERT_EQ(SquaresOf(state.Computer().Objects, n), expected.Objects[size_t(n)])
                 << "seed " << seed << ", object " << n;
     }
 }
@@ -220,12 +220,12 @@ TEST_F(ComputerPlacementTest, ADeadEndClearsTheFieldAndStartsTheFleetAgain) {
         Game game(ui, dir.Path(), seed);
         game.Settings.SeparationOption = 0;
         ResetGameState(game.State, false);
-        for (const auto& [c, r] : blocked) game.State.ComputerField.At(c, r) = kMissOcean;
+        for (const auto& [c, r] : blocked) game.State.Computer().Field.At(c, r) = kMissOcean;
         PlaceComputerFleet(game);
 
         ASSERT_EQ(FleetFault(game.State, Side::Computer, false), "") << "seed " << seed;
         for (int n = 1; n <= kObjectCount; ++n)
-            ASSERT_EQ(SquaresOf(game.State.ComputerObjects, n), expected.Objects[size_t(n)])
+            ASSERT_EQ(SquaresOf(game.State.Computer().Objects, n), expected.Objects[size_t(n)])
                 << "seed " << seed << ", object " << n;
     }
 }

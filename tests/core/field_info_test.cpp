@@ -26,19 +26,20 @@ enum Label {
 // (n - 1) / 15 on its side's field.
 void PlaceFleets(Game& game) {
     for (Side side : {Side::Player, Side::Computer}) {
-        game.State.FieldOf(side).Fill(kOcean);
+        game.State.Of(side).Field.Fill(kOcean);
         for (int n = 1; n <= kObjectCount; ++n) {
             const SquareBytes first{std::uint8_t((n - 1) % 15), std::uint8_t((n - 1) / 15)};
-            game.State.ObjectsOf(side).Part(n, 1) = first;
-            game.State.FieldOf(side).At(first.ToSquare()) = KindWholeCode(ObjectKind(n).Kind);
+            game.State.Of(side).Objects.Part(n, 1) = first;
+            game.State.Of(side).Field.At(first.ToSquare()) = KindWholeCode(ObjectKind(n).Kind);
         }
     }
 }
 
 void Kill(Game& game, Side side, std::initializer_list<int> objects) {
     for (int n : objects) {
-        const Square first = game.State.ObjectsOf(side).Part(n, 1).ToSquare();
-        game.State.FieldOf(side).At(first) = KilledOf(WoundedOf(KindWholeCode(ObjectKind(n).Kind)));
+        const Square first = game.State.Of(side).Objects.Part(n, 1).ToSquare();
+        game.State.Of(side).Field.At(first) =
+            KilledOf(WoundedOf(KindWholeCode(ObjectKind(n).Kind)));
     }
 }
 
@@ -82,8 +83,8 @@ TEST_F(FieldInfoTest, AtTheStartNothingHasHappened) {
 }
 
 TEST_F(FieldInfoTest, RefreshStoresTheLabelsAndShowsThem) {
-    game.State.PlayerMoves = 4;
-    game.State.PlayerLastShot = SquareInts{0, 0};
+    game.State.Player().Moves = 4;
+    game.State.Player().LastShot = SquareInts{0, 0};
     RefreshFieldInfo(game);
     EXPECT_EQ(game.Info.Captions[kPlayerShots], "Ходов - 4, последний: А-1  [01]");
     EXPECT_EQ(ui.Labels.Captions, game.Info.Captions);
@@ -102,7 +103,7 @@ TEST_P(FieldInfoTest, ShowsTheExpectedText) {
 // A field of ocean with three misses, two wounds, one destroyed part and two dots (one of them
 // on land, at (10, 10)), a whole part and an untouched land square.
 void MarkedField(Game& game, Side side) {
-    Field& field = game.State.FieldOf(side);
+    Field& field = game.State.Of(side).Field;
     field.Fill(kOcean);
     for (Square s : {Square{3, 3}, Square{4, 4}, Square{5, 5}}) field.At(s) = kMissOcean;
     field.At(6, 6) = kWounded;
@@ -119,25 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InfoCase{"ShotsLine",
                  [](Game& g) {
-                     g.State.ComputerMoves = 12;
-                     g.State.ComputerLastShot = SquareInts{5, 1};
+                     g.State.Computer().Moves = 12;
+                     g.State.Computer().LastShot = SquareInts{5, 1};
                  },
                  kComputerShots, false, "Ходов - 12, последний: Е-2  [02]"},
         InfoCase{"ShotsLineLastSquare",
                  [](Game& g) {
-                     g.State.PlayerMoves = 200;
-                     g.State.PlayerLastShot = SquareInts{14, 14};
+                     g.State.Player().Moves = 200;
+                     g.State.Player().LastShot = SquareInts{14, 14};
                  },
                  kPlayerShots, false, "Ходов - 200, последний: П-15  [25]"},
         InfoCase{"NoLastShotMeansNone",
                  [](Game& g) {
-                     g.State.PlayerMoves = 3;
-                     g.State.PlayerLastShot = SquareInts{4, 16};
+                     g.State.Player().Moves = 3;
+                     g.State.Player().LastShot = SquareInts{4, 16};
                  },
                  kPlayerShots, false, "Ходов - 0, последний: нет"},
-        InfoCase{"Tallies", [](Game& g) { g.State.PlayerRemaining = 5; }, kComputerKills, false,
+        InfoCase{"Tallies", [](Game& g) { g.State.Player().Remaining = 5; }, kComputerKills, false,
                  "Убито с/о: 17."},
-        InfoCase{"RemainingTally", [](Game& g) { g.State.ComputerRemaining = 9; }, kComputerLeft,
+        InfoCase{"RemainingTally", [](Game& g) { g.State.Computer().Remaining = 9; }, kComputerLeft,
                  false, "Осталось с/о: 9."},
         InfoCase{"OnlyThreeBoatsLeft",
                  [](Game& g) {

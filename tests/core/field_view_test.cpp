@@ -17,7 +17,7 @@ class FieldViewTest : public ::testing::Test {
 
     void SetUp() override {
         for (Side s : {Side::Player, Side::Computer}) {
-            game.State.FieldOf(s).Fill(kOcean);
+            game.State.Of(s).Field.Fill(kOcean);
             RedrawField(game, s, true);
         }
         ui.Clear();
@@ -49,21 +49,21 @@ TEST_F(FieldViewTest, ComputerFieldHidesIntactObjectsUntilTheEnd) {
     };
     for (const MaskCase& c : cases) {
         SCOPED_TRACE(c.name);
-        game.State.ComputerField.Fill(kOcean);
+        game.State.Computer().Field.Fill(kOcean);
         game.Settings.SeparationOption = c.separation;
-        game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
-        game.State.ComputerField.At(7, 7) = c.code;
-        if (c.killedNeighbour) game.State.ComputerField.At(8, 8) = kKilled;
-        game.State.PlayerRadarShown = c.inRevealedArea;
-        game.State.PlayerRadarArea = c.inRevealedArea ? SquareBytes{6, 6} : SquareBytes{};
+        game.State.GamePhase = static_cast<Phase>(c.phase);
+        game.State.Computer().Field.At(7, 7) = c.code;
+        if (c.killedNeighbour) game.State.Computer().Field.At(8, 8) = kKilled;
+        game.State.Player().RadarShown = c.inRevealedArea;
+        game.State.Player().RadarArea = c.inRevealedArea ? SquareBytes{6, 6} : SquareBytes{};
         EXPECT_EQ(DisplayCode(game, Side::Computer, 7, 7), c.shown);
         EXPECT_EQ(DisplayCode(game, Side::Player, 7, 7), kOcean) << "player's field unmasked";
     }
 }
 
 TEST_F(FieldViewTest, RedrawDrawsOnlyChangedSquaresAndTheMark) {
-    game.State.PlayerField.At(2, 3) = kMissOcean;
-    game.State.PlayerField.At(9, 1) = kWhole;
+    game.State.Player().Field.At(2, 3) = kMissOcean;
+    game.State.Player().Field.At(9, 1) = kWhole;
     RedrawField(game, Side::Player, false);
     ASSERT_EQ(ui.Draws.size(), 2u);
     EXPECT_EQ(ui.Draws[0].column, 2);
@@ -79,28 +79,28 @@ TEST_F(FieldViewTest, RedrawDrawsOnlyChangedSquaresAndTheMark) {
 
     ui.Clear();
     MarkForRedraw(game, Square{4, 4});
-    game.State.PlayerField.At(1, 0) = kDotOcean;
+    game.State.Player().Field.At(1, 0) = kDotOcean;
     RedrawField(game, Side::Player, false);
     EXPECT_EQ(ui.Draws.size(), 1u) << "a square drawn earlier in the pass clears the mark";
 
     ui.Clear();
     RedrawField(game, Side::Player, true);
     EXPECT_EQ(ui.Draws.size(), 225u);
-    EXPECT_EQ(game.State.PlayerFieldShown, game.State.PlayerField);
+    EXPECT_EQ(game.State.Player().FieldShown, game.State.Player().Field);
 }
 
 TEST_F(FieldViewTest, KilledPartOnComputerFieldRepaintsTheWaterAroundIt) {
     game.Settings.SeparationOption = 1;
-    game.State.ComputerField.Fill(kLand);
-    game.State.ComputerField.At(5, 5) = kWounded;
+    game.State.Computer().Field.Fill(kLand);
+    game.State.Computer().Field.At(5, 5) = kWounded;
     for (int c = 4; c <= 6; ++c)
         for (int r = 4; r <= 6; ++r)
-            if (c != 5 || r != 5) game.State.ComputerField.At(c, r) = kOcean;
+            if (c != 5 || r != 5) game.State.Computer().Field.At(c, r) = kOcean;
     RedrawField(game, Side::Computer, true);
     EXPECT_EQ(ui.Draws.back().image, kLand) << "unexplored water looks like land";
 
     ui.Clear();
-    game.State.ComputerField.At(5, 5) = kKilled;
+    game.State.Computer().Field.At(5, 5) = kKilled;
     RedrawField(game, Side::Computer, false);
     std::map<std::pair<int, int>, CellCode> last;
     for (const auto& d : ui.Draws) last[{d.column, d.row}] = d.image;
@@ -133,7 +133,7 @@ TEST_F(FieldViewTest, HoverLightsOneLetterAndOneNumberPerField) {
 }
 
 TEST_F(FieldViewTest, LeavingDuringPlacementErasesPreviewAndHighlight) {
-    game.State.GamePhase = kPhasePlacement;
+    game.State.GamePhase = Phase::Placement;
     game.View.FieldEnabled = {true, false};
     game.View.HoverActive = {true, false};
     game.State.LastPointedSquare = SquareInts{0, 0};

@@ -19,21 +19,23 @@ class MessagesTest : public ::testing::Test {
 };
 
 TEST(MessageCatalogue, TextsAsThePlayerReadsThem) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {1,
+    const std::vector<std::pair<Msg, std::string>> cases = {
+        {Msg::PlaceCross,
          "Используя мышь, установите крест (левая кн. - установить; правая кн. - изменить "
          "проект судна)"},
-        {12, "Укажите место и сделайте выстрел"},
-        {13, "Промах. Ваш снаряд разорвался в океане."},
-        {28, "Компьютер поразил ваше судно."},
-        {33,
+        {Msg::Shoot, "Укажите место и сделайте выстрел"},
+        {Msg::OceanMissByPlayer, "Промах. Ваш снаряд разорвался в океане."},
+        {Msg::ShipWoundedByComputer, "Компьютер поразил ваше судно."},
+        {Msg::RadarDestroyedByComputerChoosesBlock,
          "Комп-р уничтожил Ваш анти-радар. Подождите, комп-р указ-ет квадрат, инф-ю о кот. он "
          "хочет получить."},
-        {60, "Вы выиграли этот бой !!!"},
-        {61, "Компьютер получил информацию об указаннои квадрате."},
-        {100, "Отсутствует возможность установки судна. Необходима переустановка судов."},
+        {Msg::PlayerWon, "Вы выиграли этот бой !!!"},
+        {Msg::ComputerRadarAnswered, "Компьютер получил информацию об указаннои квадрате."},
+        {Msg::NoRoomToPlace,
+         "Отсутствует возможность установки судна. Необходима переустановка судов."},
     };
-    for (const auto& [code, text] : cases) EXPECT_EQ(MessageText(code), text) << "code " << code;
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(MessageText(code), text) << "code " << static_cast<int>(code);
 }
 
 // Every byte code: the ones with a text, and the rule that only reports of events reach the log
@@ -42,11 +44,12 @@ TEST(MessageCatalogue, TextsAsThePlayerReadsThem) {
 TEST_F(MessagesTest, EveryCodeShowsAndLogsByTheRule) {
     const std::set<int> unlogged = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 39, 41, 43};
     game.State.StatusText = "Прежний текст";
-    for (int code = 0; code <= 255; ++code) {
-        SCOPED_TRACE("code " + std::to_string(code));
-        const bool hasText = (code >= 1 && code <= 61) || code == 100;
+    for (int number = 0; number <= 255; ++number) {
+        SCOPED_TRACE("code " + std::to_string(number));
+        const Msg code = static_cast<Msg>(number);
+        const bool hasText = (number >= 1 && number <= 61) || number == 100;
         EXPECT_EQ(!MessageText(code).empty(), hasText);
-        EXPECT_EQ(MessageLogged(code), !unlogged.count(code));
+        EXPECT_EQ(MessageLogged(code), !unlogged.count(number));
 
         const std::string before = game.State.StatusText;
         ui.Clear();
@@ -55,7 +58,7 @@ TEST_F(MessagesTest, EveryCodeShowsAndLogsByTheRule) {
         EXPECT_EQ(game.State.StatusText, expected);
         ASSERT_EQ(ui.Statuses.size(), 1u);
         EXPECT_EQ(ui.Statuses[0], expected);
-        if (unlogged.count(code)) {
+        if (unlogged.count(number)) {
             EXPECT_TRUE(ui.LogLines.empty());
         } else {
             ASSERT_EQ(ui.LogLines.size(), 1u);
@@ -66,8 +69,9 @@ TEST_F(MessagesTest, EveryCodeShowsAndLogsByTheRule) {
 
 TEST_F(MessagesTest, NothingIsLoggedWhileTheLogIsOff) {
     game.Settings.LogOption = 0;
-    ShowMessageCode(game, 13);
-    EXPECT_EQ(ui.Statuses, std::vector<std::string>{std::string(MessageText(13))});
+    ShowMessageCode(game, Msg::OceanMissByPlayer);
+    EXPECT_EQ(ui.Statuses,
+              std::vector<std::string>{std::string(MessageText(Msg::OceanMissByPlayer))});
     EXPECT_TRUE(ui.LogLines.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "mrvd.log"));
 }

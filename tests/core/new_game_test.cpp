@@ -25,24 +25,24 @@ class NewGameTest : public ::testing::Test {
     // A game in the middle of the battle, with lit labels and a pending log option.
     void PlayABit() {
         GameState& s = game.State;
-        s.PlayerField.At(3, 3) = kKilled;
-        s.ComputerField.At(7, 7) = kMissOcean;
-        s.ComputerFieldShown.At(7, 7) = kMissOcean;
+        s.Player().Field.At(3, 3) = kKilled;
+        s.Computer().Field.At(7, 7) = kMissOcean;
+        s.Computer().FieldShown.At(7, 7) = kMissOcean;
         s.PlaceKind = kPlacedAllKind;
         s.PlaceObjectNo = kPlacedAllObject;
         s.ProjectRotation = 270;
         s.ProjectModification = 4;
-        s.GamePhase = kPhaseRadarChoice;
-        s.TurnSide = 2;
-        s.PlayerMoves = 30;
-        s.ComputerMoves = 28;
-        s.PlayerRemaining = 12;
-        s.ComputerRemaining = 9;
-        s.PlayerLastShot = SquareInts{4, 5};
-        s.ComputerRadarArea = SquareBytes{3, 6};
-        s.PlayerCrossAlive = 0;
-        s.ComputerRadarShown = 1;
-        s.PlayerExtraShots = 2;
+        s.GamePhase = Phase::RadarChoice;
+        s.TurnSide = Side::Computer;
+        s.Player().Moves = 30;
+        s.Computer().Moves = 28;
+        s.Player().Remaining = 12;
+        s.Computer().Remaining = 9;
+        s.Player().LastShot = SquareInts{4, 5};
+        s.Computer().RadarArea = SquareBytes{3, 6};
+        s.Player().CrossAlive = 0;
+        s.Computer().RadarShown = 1;
+        s.Player().ExtraShots = 2;
         s.GameSavable = 0;
         game.View.RedrawMark = Square{2, 2};
         game.View.ColumnLabelLit[1][4] = true;
@@ -60,28 +60,28 @@ TEST_F(NewGameTest, ANewGameDuringTheBattleStartsFromScratch) {
 
     const GameState& s = game.State;
     for (const Field* field :
-         {&s.PlayerField, &s.ComputerField, &s.PlayerFieldShown, &s.ComputerFieldShown})
+         {&s.Player().Field, &s.Computer().Field, &s.Player().FieldShown, &s.Computer().FieldShown})
         EXPECT_TRUE(std::all_of(field->Cells.begin(), field->Cells.end(),
                                 [](CellCode c) { return c == kOcean; }));
-    EXPECT_EQ(s.GamePhase, kPhasePlacement);
-    EXPECT_EQ(s.TurnSide, 1);
+    EXPECT_EQ(s.GamePhase, Phase::Placement);
+    EXPECT_EQ(s.TurnSide, Side::Player);
     EXPECT_EQ(s.PlaceKind, 1);
     EXPECT_EQ(s.PlaceKindIndex, 1);
     EXPECT_EQ(s.PlaceObjectNo, 1);
     EXPECT_EQ(s.ProjectModification, 1);
     EXPECT_EQ(s.ProjectRotation, 0);
-    EXPECT_EQ(s.PlayerMoves + s.ComputerMoves, 0);
-    EXPECT_EQ(s.PlayerRemaining, 22);
-    EXPECT_EQ(s.ComputerRemaining, 22);
-    EXPECT_FALSE(s.PlayerLastShot.IsSet());
-    EXPECT_FALSE(s.ComputerRadarArea.IsSet());
-    EXPECT_EQ(s.PlayerCrossAlive, 1);
-    EXPECT_EQ(s.ComputerRadarShown, 0);
-    EXPECT_EQ(s.PlayerExtraShots, 0);
+    EXPECT_EQ(s.Player().Moves + s.Computer().Moves, 0);
+    EXPECT_EQ(s.Player().Remaining, 22);
+    EXPECT_EQ(s.Computer().Remaining, 22);
+    EXPECT_FALSE(s.Player().LastShot.IsSet());
+    EXPECT_FALSE(s.Computer().RadarArea.IsSet());
+    EXPECT_EQ(s.Player().CrossAlive, 1);
+    EXPECT_EQ(s.Computer().RadarShown, 0);
+    EXPECT_EQ(s.Player().ExtraShots, 0);
     EXPECT_EQ(s.GameSavable, 1);
     EXPECT_EQ(game.View.RedrawMark, kNoSquare);
     EXPECT_FALSE(game.Battle.ListDestroyedInArea);
-    EXPECT_EQ(s.StatusText, MessageText(1));
+    EXPECT_EQ(s.StatusText, MessageText(Msg::PlaceCross));
 
     // The project is the cross, ready to be placed.
     EXPECT_EQ(s.ProjectGrid[1][2], kWhole);
@@ -101,7 +101,7 @@ TEST_F(NewGameTest, TheScreenIsToldInOrder) {
     InitNewGame(game, true);
     const std::vector<std::string> expectedStart = {
         "enable 1 1",    "enable 2 0",       "block 1 ??",
-        "block 2 ??",    "marker 1",         "status: " + std::string(MessageText(1)),
+        "block 2 ??",    "marker 1",         "status: " + std::string(MessageText(Msg::PlaceCross)),
         "lit 1 row 9 0", "lit 2 column 4 0", "log-restart",
     };
     ASSERT_GE(ui.Events.size(), expectedStart.size() + 2);
@@ -121,7 +121,7 @@ TEST_F(NewGameTest, TheScreenIsToldInOrder) {
 // Windows-1251 with CR LF.
 TEST_F(NewGameTest, LogFileOfAShortGameStart) {
     InitNewGame(game, true);
-    ShowMessageCode(game, 13);
+    ShowMessageCode(game, Msg::OceanMissByPlayer);
 
     const std::string log = LogBytes();
     const std::string marker = "] >> ";
@@ -151,7 +151,7 @@ TEST_F(NewGameTest, APendingLogOptionTakesEffectWithTheNewGame) {
 TEST_F(NewGameTest, UnderSeparationTheFieldsAreLandAndTheProjectRingedWithOcean) {
     game.Settings.SeparationOption = 1;
     InitNewGame(game, false);
-    for (const Field* field : {&game.State.PlayerField, &game.State.ComputerFieldShown})
+    for (const Field* field : {&game.State.Player().Field, &game.State.Computer().FieldShown})
         EXPECT_TRUE(std::all_of(field->Cells.begin(), field->Cells.end(),
                                 [](CellCode c) { return c == kLand; }));
     EXPECT_EQ(game.State.ProjectGrid[0][0], kLand);

@@ -13,7 +13,7 @@ class OceanLandTest : public ::testing::Test {
   protected:
     testing::RecordingFrontend ui;
     Game game{ui, std::filesystem::temp_directory_path(), 1u};
-    Field& field = game.State.PlayerField;
+    Field& field = game.State.Player().Field;
 
     void SetUp() override { field.Fill(kOcean); }
 };
@@ -69,8 +69,8 @@ TEST_F(OceanLandTest, DotsSurroundADestroyedObjectAndGoAwayWhenSwitchedOff) {
 
 TEST_F(OceanLandTest, EmptyRadarAreaIsDottedOnBothOceanAndLand) {
     // The computer's anti-radar looked at the player's field and found nothing whole there.
-    game.State.ComputerRadarArea = SquareBytes{3, 6};
-    game.State.ComputerRadarShown = 1;
+    game.State.Computer().RadarArea = SquareBytes{3, 6};
+    game.State.Computer().RadarShown = 1;
     field.At(3, 6) = kLand;
     field.At(5, 8) = kWounded;
     DotsPass(game, Side::Player);
@@ -80,7 +80,7 @@ TEST_F(OceanLandTest, EmptyRadarAreaIsDottedOnBothOceanAndLand) {
     EXPECT_EQ(field.At(6, 6), kOcean) << "outside the area";
 
     // Nothing of it on the computer's field, whose area is the player's radar.
-    EXPECT_EQ(game.State.ComputerField.At(4, 7), 0);
+    EXPECT_EQ(game.State.Computer().Field.At(4, 7), 0);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     marevold::ui::ApplyProgramFont();
     marevold::ui::MainWindow window({argv[1], 7u});
     window.show();
-    const std::string_view text = marevold::MessageText(std::atoi(argv[2]));
+    const std::string_view text =
+        marevold::MessageText(static_cast<marevold::Msg>(std::atoi(argv[2])));
     window.ShowStatusText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return QApplication::exec();
 }

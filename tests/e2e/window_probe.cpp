@@ -172,8 +172,8 @@ Figures PlayOneGame(MainWindow& window, int level, std::uint32_t seed) {
     size_t next = 0;
     int ownSquare = 0;
     Figures figures;
-    for (int click = 0; click < 3000 && game.State.GamePhase != marevold::kPhaseOver; ++click) {
-        const bool givingUp = game.State.GamePhase == marevold::kPhaseGiveUpShip;
+    for (int click = 0; click < 3000 && game.State.GamePhase != marevold::Phase::Over; ++click) {
+        const bool givingUp = game.State.GamePhase == marevold::Phase::GiveUpShip;
         QWidget& field = window.Field(givingUp ? Side::Player : Side::Computer);
         const QPoint at = givingUp ? SquareCentre(ownSquare % 15, (ownSquare / 15) % 15)
                                    : targets[next % targets.size()];
@@ -185,19 +185,19 @@ Figures PlayOneGame(MainWindow& window, int level, std::uint32_t seed) {
         SendMouse(field, QEvent::MouseMove, at);
         PaintPending();
         SendMouse(field, QEvent::MouseButtonPress, at);
-        const int playerMoves = game.State.PlayerMoves;
-        const int computerMoves = game.State.ComputerMoves;
-        const int phase = game.State.GamePhase;
+        const int playerMoves = game.State.Player().Moves;
+        const int computerMoves = game.State.Computer().Moves;
+        const marevold::Phase phase = game.State.GamePhase;
         watch.Start();
         SendMouse(field, QEvent::MouseButtonRelease, at);
         PaintPending();
         const double resolved = static_cast<double>(watch.Clock.nsecsElapsed()) / 1e6;
-        const bool acted = game.State.PlayerMoves != playerMoves ||
-                           game.State.ComputerMoves != computerMoves ||
+        const bool acted = game.State.Player().Moves != playerMoves ||
+                           game.State.Computer().Moves != computerMoves ||
                            game.State.GamePhase != phase;
         // The last shot ends the game with its notices; it is no ordinary click.
-        if (givingUp || !acted || game.State.GamePhase == marevold::kPhaseOver) continue;
-        const bool answered = game.State.ComputerMoves != computerMoves;
+        if (givingUp || !acted || game.State.GamePhase == marevold::Phase::Over) continue;
+        const bool answered = game.State.Computer().Moves != computerMoves;
         if (watch.ComputerPainted < 0.0 || (answered && watch.PlayerPainted < 0.0)) {
             ++figures.Unpainted;
             continue;
@@ -210,7 +210,7 @@ Figures PlayOneGame(MainWindow& window, int level, std::uint32_t seed) {
         }
     }
     qApp->removeEventFilter(&watch);
-    if (game.State.GamePhase != marevold::kPhaseOver) {
+    if (game.State.GamePhase != marevold::Phase::Over) {
         std::printf("level %d: the game did not end\n", level);
     }
     return figures;

@@ -49,21 +49,21 @@ class MapCommandsTest : public MapsTest {
     // A simple player's next move in whatever phase the battle waits in.
     void PlayerActs(int& next) {
         GameState& state = game.State;
-        if (state.GamePhase == kPhaseGiveUpShip) {
+        if (state.GamePhase == Phase::GiveUpShip) {
             for (int n = 4; n <= 17; ++n) {
                 bool whole = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    whole = whole && state.PlayerField.At(
-                                         state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                    whole = whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                 if (!whole) continue;
-                const Square sq = state.PlayerObjects.Part(n, 1).ToSquare();
+                const Square sq = state.Player().Objects.Part(n, 1).ToSquare();
                 PlayerFieldMouseMove(game, {}, sq);
                 PlayerFieldMouseUp(game, MouseButton::Left, {}, sq);
                 return;
             }
         }
         const Square sq{next / kFieldSize, next % kFieldSize};
-        if (state.GamePhase == kPhasePlayerShot) ++next;
+        if (state.GamePhase == Phase::PlayerShot) ++next;
         ComputerFieldMouseMove(game, {}, sq);
         ComputerFieldMouseUp(game, MouseButton::Left, {}, sq);
     }
@@ -74,16 +74,16 @@ TEST_F(MapCommandsTest, AppliedMapStartsTheBattleInOrderWithItsLogLines) {
     ui.Clear();
     StartBattleFromMap(game, MapOrigin{});
 
-    EXPECT_EQ(game.State.PlayerField, game.Map.Data.MapField);
-    EXPECT_EQ(game.State.PlayerObjects, game.Map.Data.MapObjects);
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.Player().Field, game.Map.Data.MapField);
+    EXPECT_EQ(game.State.Player().Objects, game.Map.Data.MapObjects);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(game.State.ScoredLevel, 3);
     EXPECT_TRUE(game.View.FieldEnabled[1]);
     EXPECT_FALSE(game.View.FieldEnabled[0]);
     EXPECT_EQ(game.View.TurnMarker, Side::Computer);
     EXPECT_FALSE(game.View.HoverActive[0]);
     int computerParts = 0;
-    for (CellCode code : game.State.ComputerField.Cells) computerParts += IsWholeCode(code);
+    for (CellCode code : game.State.Computer().Field.Cells) computerParts += IsWholeCode(code);
     EXPECT_EQ(computerParts, 49);
 
     ASSERT_EQ(ui.LogLines.size(), 2u + 22u + 1u);
@@ -127,14 +127,14 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     const MapData placed = game.Map.Data;
     StartBattleFromMap(game, MapOrigin{});
     int next = 0;
-    for (int i = 0; i < 400 && game.State.GamePhase != kPhaseOver; ++i) {
+    for (int i = 0; i < 400 && game.State.GamePhase != Phase::Over; ++i) {
         PlayerActs(next);
         int damaged = 0;
-        for (CellCode code : game.State.PlayerField.Cells)
+        for (CellCode code : game.State.Player().Field.Cells)
             damaged += IsPartCode(code) && !IsWholeCode(code);
         if (damaged >= 12) break;
     }
-    ASSERT_NE(game.State.PlayerField, placed.MapField);
+    ASSERT_NE(game.State.Player().Field, placed.MapField);
 
     ASSERT_TRUE(SavePlayerMap(game));
     EXPECT_TRUE(game.Map.SavePath.empty());
@@ -142,11 +142,11 @@ TEST_F(MapCommandsTest, MapSavedMidBattleLoadsUndamagedInTheNextGame) {
     GenerateMap(game);  // the dialog's map changes meanwhile
     game.Settings.SeparationOption = 0;
     LoadMapAndStart(game);
-    ASSERT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
     MapData expected = placed;
     ApplySeparationToMap(expected, false);
-    EXPECT_EQ(game.State.PlayerField, expected.MapField);
-    EXPECT_EQ(game.State.PlayerObjects, placed.MapObjects);
+    EXPECT_EQ(game.State.Player().Field, expected.MapField);
+    EXPECT_EQ(game.State.Player().Objects, placed.MapObjects);
     EXPECT_FALSE(game.Map.DefaultMarked);
 }
 
@@ -162,14 +162,14 @@ TEST_F(MapCommandsTest, EveryMapSavedDuringWholeGamesIsTheArrangementAsPlaced) {
         const MapData placed = game.Map.Data;
         StartBattleFromMap(game, MapOrigin{});
         int next = 0;
-        for (int i = 0; i < 600 && game.State.GamePhase != kPhaseOver; ++i) {
+        for (int i = 0; i < 600 && game.State.GamePhase != Phase::Over; ++i) {
             PlayerActs(next);
             const auto saved = DecodeMap(EncodeMap(PlayerMap(game.State)));
             ASSERT_TRUE(saved.has_value()) << "game " << g << " move " << i;
             ASSERT_EQ(*saved, placed) << "game " << g << " move " << i;
             ++saves;
         }
-        ASSERT_EQ(game.State.GamePhase, kPhaseOver) << "game " << g;
+        ASSERT_EQ(game.State.GamePhase, Phase::Over) << "game " << g;
     }
     EXPECT_GT(saves, 2000);
 }
@@ -201,7 +201,7 @@ TEST_F(MapCommandsTest, DefaultMapStartsEveryNewGameUntilRemoved) {
 
     ui.Clear();
     NewGame();
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_TRUE(game.Map.DefaultMarked);
     ASSERT_GE(ui.LogLines.size(), 3u);
     EXPECT_EQ(Text(ui.LogLines[2]), "Загружена карта, используемая по умолчанию.");
@@ -210,7 +210,7 @@ TEST_F(MapCommandsTest, DefaultMapStartsEveryNewGameUntilRemoved) {
     EXPECT_FALSE(game.Map.DefaultMarked);
     EXPECT_FALSE(std::filesystem::exists(DefaultMapPath(game)));
     NewGame();
-    EXPECT_EQ(game.State.GamePhase, kPhasePlacement);
+    EXPECT_EQ(game.State.GamePhase, Phase::Placement);
 }
 
 TEST_F(MapCommandsTest, DefaultMapOfTheWrongSizeLeavesThePlayerPlacing) {
@@ -221,7 +221,7 @@ TEST_F(MapCommandsTest, DefaultMapOfTheWrongSizeLeavesThePlayerPlacing) {
         std::filesystem::resize_file(DefaultMapPath(game), kMapFileSize + extra);
         ui.Clear();
         NewGame();
-        EXPECT_EQ(game.State.GamePhase, kPhasePlacement) << extra;
+        EXPECT_EQ(game.State.GamePhase, Phase::Placement) << extra;
         EXPECT_TRUE(ui.Infos.empty());
         EXPECT_FALSE(game.Map.DefaultMarked);
     }
@@ -248,7 +248,7 @@ TEST_F(MapCommandsTest, PhaseRefusalsShowTheirTexts) {
     game.Map.LoadPath = DefaultMapFilePath(game);
     LoadMapAndStart(game);
     EXPECT_TRUE(game.Map.LoadPath.empty());
-    EXPECT_EQ(game.State.ComputerField, before.ComputerField);
+    EXPECT_EQ(game.State.Computer().Field, before.Computer().Field);
 }
 
 TEST(DefaultMapName, LastTwelveCharactersDecideCaseSensitively) {

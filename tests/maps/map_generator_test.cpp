@@ -66,7 +66,7 @@ TEST_F(MapsTest, GenerationLeavesThePlayersPlacementAlone) {
     EXPECT_EQ(game.State.PlaceKindIndex, before.PlaceKindIndex);
     EXPECT_EQ(game.State.PlaceObjectNo, before.PlaceObjectNo);
     EXPECT_EQ(game.State.ProjectRotation, before.ProjectRotation);
-    EXPECT_EQ(game.State.PlayerField, before.PlayerField);
+    EXPECT_EQ(game.State.Player().Field, before.Player().Field);
 }
 
 TEST_F(MapsTest, OneSeedGivesOneMapAndEventsAreProcessedOnEveryAttempt) {

@@ -23,14 +23,14 @@ void SetUpWonGame(Game& game) {
     int n = 0;
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r, ++n) {
-            s.ComputerField.At(c, r) = n < 49 ? kKilled : n < 89 ? kMissOcean : kOcean;
-            s.PlayerField.At(c, r) = n < 30 ? kWhole : kMissOcean;
+            s.Computer().Field.At(c, r) = n < 49 ? kKilled : n < 89 ? kMissOcean : kOcean;
+            s.Player().Field.At(c, r) = n < 30 ? kWhole : kMissOcean;
         }
     }
-    s.ComputerRemaining = 0;
-    s.PlayerRemaining = 12;
+    s.Computer().Remaining = 0;
+    s.Player().Remaining = 12;
     s.ScoredLevel = 2;
-    s.GamePhase = kPhaseOver;
+    s.GamePhase = Phase::Over;
 }
 
 TEST(RecordGameResult, TheWorkedExampleAdds2470Points) {
@@ -156,7 +156,7 @@ TEST(RecordGameResult, TheEndOfABattleRecordsAndForgetsTheGame) {
     f.AddUsers({"Nemo"});
     f.game.Users.CurrentUser = 1;
     SetUpWonGame(f.game);
-    f.game.State.GamePhase = kPhasePlayerShot;
+    f.game.State.GamePhase = Phase::PlayerShot;
     RegisterGameId(f.game);
     FinishGame(f.game, Side::Player);
     EXPECT_EQ(f.game.Users.User(1).Games, 1);
@@ -168,26 +168,27 @@ TEST(RecordGameResult, TheEndOfABattleRecordsAndForgetsTheGame) {
 TEST(RevealMode, AccessCodeAndObjectNumber) {
     const struct {
         std::string keys;
-        int phase;
+        Phase phase;
         bool unfair;
         std::vector<std::string> events;
     } cases[] = {
-        {"PEEK00", 2, false, {}},
-        {"PEEK23", 2, false, {}},
-        {"PEEK31", 2, false, {}},
-        {"PEEKA05", 2, false, {}},
-        {"PPEEK05", 2, false, {}},
-        {"PEEK05", 1, true, {}},
-        {"peek21", 2, true, {"draw 2 4 5 17", "wait 1.000000", "draw 2 4 5 6"}},
-        {"pe-ek 22", 3, true, {"draw 2 0 0 13", "wait 1.000000", "draw 2 0 0 19"}},
+        {"PEEK00", Phase::PlayerShot, false, {}},
+        {"PEEK23", Phase::PlayerShot, false, {}},
+        {"PEEK31", Phase::PlayerShot, false, {}},
+        {"PEEKA05", Phase::PlayerShot, false, {}},
+        {"PPEEK05", Phase::PlayerShot, false, {}},
+        {"PEEK05", Phase::Placement, true, {}},
+        {"peek21", Phase::PlayerShot, true, {"draw 2 4 5 17", "wait 1.000000", "draw 2 4 5 6"}},
+        {"pe-ek 22", Phase::GiveUpShip, true, {"draw 2 0 0 13", "wait 1.000000", "draw 2 0 0 19"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("keys " + c.keys);
         PlayersFixture f;
-        f.game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
-        f.game.State.ComputerObjects.Part(21, 1) = SquareBytes{4, 5};
-        f.game.State.ComputerField.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
-        f.game.State.ComputerObjects.Part(22, 1) = SquareBytes{0, 0};
-        f.game.State.ComputerField.At(0, 0) = kKilledBomber;
+        f.game.State.GamePhase = c.phase;
+        f.game.State.Computer().Objects.Part(21, 1) = SquareBytes{4, 5};
+        f.game.State.Computer().Field.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
+        f.game.State.Computer().Objects.Part(22, 1) = SquareBytes{0, 0};
+        f.game.State.Computer().Field.At(0, 0) = kKilledBomber;
         for (const char key : c.keys) RevealKeyTyped(f.game, key);
         EXPECT_EQ(f.game.Players.UnfairGame, c.unfair ? 1 : 0) << c.keys;
         EXPECT_EQ(f.ui.Events, c.events) << c.keys;

@@ -38,31 +38,34 @@ TEST(UsersWindow, ButtonsRefuseWithTheFirstFailingCondition) {
         Button button;
         int users;
         int selected;
-        int phase;
+        Phase phase;
         int current;
         std::string_view refusal;  // empty: the dialog opens
     } cases[] = {
-        {Button::Select, 0, 1, 3, 1, pt::kSelectNoUsers},
-        {Button::Select, 2, 3, 3, 1, pt::kSelectNoRow},
-        {Button::Select, 2, 1, 3, 1, pt::kSelectPhase},
-        {Button::Select, 2, 1, 10, 1, pt::kSelectConnected},
-        {Button::Select, 2, 2, 10, 0, {}},
-        {Button::Select, 2, 2, 1, 0, {}},
-        {Button::Disconnect, 2, 1, 2, 0, pt::kDisconnectNobody},
-        {Button::Disconnect, 2, 1, 2, 1, pt::kDisconnectPhase},
-        {Button::Disconnect, 2, 1, 1, 2, {}},
-        {Button::Add, 100, 1, 2, 0, pt::kAddNoRoom},
-        {Button::Add, 99, 1, 2, 0, {}},
-        {Button::Delete, 0, 1, 1, 0, pt::kDeleteNoUsers},
-        {Button::Delete, 2, 5, 1, 1, pt::kDeleteNoRow},
-        {Button::Delete, 2, 1, 1, 1, pt::kDeleteConnected},
-        {Button::Delete, 2, 2, 4, 1, {}},
+        {Button::Select, 0, 1, Phase::GiveUpShip, 1, pt::kSelectNoUsers},
+        {Button::Select, 2, 3, Phase::GiveUpShip, 1, pt::kSelectNoRow},
+        {Button::Select, 2, 1, Phase::GiveUpShip, 1, pt::kSelectPhase},
+        {Button::Select, 2, 1, Phase::Over, 1, pt::kSelectConnected},
+        {Button::Select, 2, 2, Phase::Over, 0, {}},
+        {Button::Select, 2, 2, Phase::Placement, 0, {}},
+        {Button::Disconnect, 2, 1, Phase::PlayerShot, 0, pt::kDisconnectNobody},
+        {Button::Disconnect, 2, 1, Phase::PlayerShot, 1, pt::kDisconnectPhase},
+        {Button::Disconnect, 2, 1, Phase::Placement, 2, {}},
+        {Button::Add, 100, 1, Phase::PlayerShot, 0, pt::kAddNoRoom},
+        {Button::Add, 99, 1, Phase::PlayerShot, 0, {}},
+        {Button::Delete, 0, 1, Phase::Placement, 0, pt::kDeleteNoUsers},
+        {Button::Delete, 2, 5, Phase::Placement, 1, pt::kDeleteNoRow},
+        {Button::Delete, 2, 1, Phase::Placement, 1, pt::kDeleteConnected},
+        {Button::Delete, 2, 2, Phase::RadarChoice, 1, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(int(c.button)) + ", " + std::to_string(c.users) +
+                     " users, row " + std::to_string(c.selected) + ", phase " +
+                     std::to_string(int(c.phase)) + ", connected " + std::to_string(c.current));
         PlayersFixture f;
         for (int k = 0; k < c.users; ++k) f.AddUsers({"U" + std::to_string(k + 1)});
         f.game.Players.SelectedRow = c.selected;
-        f.game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
+        f.game.State.GamePhase = c.phase;
         f.game.Users.CurrentUser = c.users > 0 ? c.current : 0;
         Press(f.game, c.button);
         if (c.refusal.empty()) {
@@ -98,7 +101,7 @@ TEST(ConfirmDialog, InputChecksInOrder) {
 
 TEST(ConfirmDialog, AddSelectDisconnectAndTheWrongPassword) {
     PlayersFixture f;
-    f.game.State.GamePhase = kPhasePlacement;
+    f.game.State.GamePhase = Phase::Placement;
     PressAdd(f.game);
     ASSERT_EQ(f.ui.Events.back(), "confirm 3 Добавление пользователя | Неизвестный | editable");
     ConfirmYes(f.game, "Nemo", "nautilus1234");  // the password field holds 10 characters
@@ -106,7 +109,7 @@ TEST(ConfirmDialog, AddSelectDisconnectAndTheWrongPassword) {
     EXPECT_EQ(f.game.Users.User(1).Password, "nautilus12");
     EXPECT_EQ(f.game.Users.User(1).Rank, "Матрос");
     EXPECT_EQ(f.game.Users.User(1).NewUserMark, 1);
-    EXPECT_EQ(f.ui.Waves, std::vector<int>{kWaveUserAdded});
+    EXPECT_EQ(f.ui.Waves, std::vector<Wave>{Wave::UserAdded});
     EXPECT_FALSE(std::filesystem::exists(f.UsersFile()));  // written at the next save
 
     PressAdd(f.game);
@@ -123,7 +126,7 @@ TEST(ConfirmDialog, AddSelectDisconnectAndTheWrongPassword) {
     EXPECT_EQ(f.game.Users.CurrentUser, 1);
     EXPECT_EQ(UsersStatusLine(f.game.Users), "Текущий пользователь  -  Nemo");
     EXPECT_EQ(f.ui.Captions.back(), "Marevold PRO 2.0 for Windows - Nemo");
-    EXPECT_EQ(f.ui.Waves.back(), kWaveUserConnected);
+    EXPECT_EQ(f.ui.Waves.back(), Wave::UserConnected);
     // The selection opened an identifier and saved the file.
     ASSERT_EQ(f.game.Users.User(1).OpenGameIds.size(), 1u);
     EXPECT_EQ(f.game.Users.User(1).OpenGameIds[0], f.game.State.GameId);
@@ -137,7 +140,7 @@ TEST(ConfirmDialog, AddSelectDisconnectAndTheWrongPassword) {
     EXPECT_EQ(f.game.State.GameId, 0);
     EXPECT_EQ(f.ui.Captions.back(), "Marevold PRO 2.0 for Windows");
     EXPECT_EQ(UsersStatusLine(f.game.Users), "Текущий пользователь  -  Неизвестный");
-    EXPECT_EQ(f.ui.Waves.back(), kWaveUserDisconnected);
+    EXPECT_EQ(f.ui.Waves.back(), Wave::UserDisconnected);
 }
 
 TEST(ConfirmDialog, DeletingARowAboveTheConnectedUserKeepsHimConnected) {
@@ -152,7 +155,7 @@ TEST(ConfirmDialog, DeletingARowAboveTheConnectedUserKeepsHimConnected) {
     EXPECT_EQ(f.game.Users.CurrentUser, 4);
     EXPECT_EQ(f.game.Users.User(4).Name, "U5");
     EXPECT_EQ(f.game.Users.User(4).OpenGameIds, std::vector<std::uint16_t>{55});
-    EXPECT_EQ(f.ui.Waves, std::vector<int>{kWaveUserDeleted});
+    EXPECT_EQ(f.ui.Waves, std::vector<Wave>{Wave::UserDeleted});
 }
 
 TEST(ConfirmDialog, SavedGameAuthorIsAddedAndConnected) {

@@ -12,7 +12,7 @@ class PositionReportTest : public BattleTest {};
 
 TEST_F(PositionReportTest, PlacementListsThePlacedObjectsAndTheRestAsNotPlaced) {
     GameState& s = game.State;
-    s.GamePhase = kPhasePlacement;
+    s.GamePhase = Phase::Placement;
     s.PlaceKind = 3;
     s.PlaceObjectNo = 3;
     const std::vector<std::string> report = PositionReport(s, false);
@@ -34,15 +34,15 @@ TEST_F(PositionReportTest, PlacementListsThePlacedObjectsAndTheRestAsNotPlaced) 
 
 TEST_F(PositionReportTest, BattleListsMissesWoundsAndLossesOfBothFields) {
     GameState& s = game.State;
-    Field& player = s.PlayerField;
-    player.At(0, 0) = kMissOcean;             // А1
-    player.At(2, 0) = kMissLand;              // В1
-    player.At(1, 1) = kWounded;               // Б2, the cross's centre
-    player.At(4, 1) = kWounded;               // Д2, the carrier
-    Wreck(Side::Player, 13);                  // the boat on Ж9
-    Wreck(Side::Player, 18);                  // the mine on В11
-    s.ComputerField.At(14, 14) = kMissOcean;  // П15
-    Wreck(Side::Computer, 21);                // the anti-radar on И11
+    Field& player = s.Player().Field;
+    player.At(0, 0) = kMissOcean;                // А1
+    player.At(2, 0) = kMissLand;                 // В1
+    player.At(1, 1) = kWounded;                  // Б2, the cross's centre
+    player.At(4, 1) = kWounded;                  // Д2, the carrier
+    Wreck(Side::Player, 13);                     // the boat on Ж9
+    Wreck(Side::Player, 18);                     // the mine on В11
+    s.Computer().Field.At(14, 14) = kMissOcean;  // П15
+    Wreck(Side::Computer, 21);                   // the anti-radar on И11
 
     const std::vector<std::string> split = PositionReport(s, true);
     ASSERT_EQ(split.size(), 35u);
@@ -65,23 +65,25 @@ TEST_F(PositionReportTest, BattleListsMissesWoundsAndLossesOfBothFields) {
 
 TEST_F(PositionReportTest, TheLastEntryNamesThePhase) {
     struct Case {
-        int phase;
+        Phase phase;
         int playerRemaining;
         const char* line;
     };
     const Case cases[] = {
-        {3, 22, "Текущий этап игры: ожидание сдачи судна игрока."},
-        {4, 22,
+        {Phase::GiveUpShip, 22, "Текущий этап игры: ожидание сдачи судна игрока."},
+        {Phase::RadarChoice, 22,
          "Текущий этап игры: ожидание выбора игроком квадрата для получения информации о нем."},
-        {5, 22, "Текущий этап игры: ожидание выбора игроком квадрата для его уничтожения."},
-        {10, 0, "Игра завершена. Победа компьютера."},
-        {10, 4, "Игра завершена. Победа игрока."},
+        {Phase::StrikeChoice, 22,
+         "Текущий этап игры: ожидание выбора игроком квадрата для его уничтожения."},
+        {Phase::Over, 0, "Игра завершена. Победа компьютера."},
+        {Phase::Over, 4, "Игра завершена. Победа игрока."},
     };
     for (const Case& c : cases) {
-        game.State.GamePhase = static_cast<std::uint8_t>(c.phase);
-        game.State.PlayerRemaining = static_cast<std::uint8_t>(c.playerRemaining);
-        game.State.ComputerRemaining = c.playerRemaining == 0 ? 3 : 0;
-        EXPECT_EQ(PositionReport(game.State, false).back(), c.line) << c.phase;
+        SCOPED_TRACE(c.line);
+        game.State.GamePhase = c.phase;
+        game.State.Player().Remaining = static_cast<std::uint8_t>(c.playerRemaining);
+        game.State.Computer().Remaining = c.playerRemaining == 0 ? 3 : 0;
+        EXPECT_EQ(PositionReport(game.State, false).back(), c.line);
     }
 }
 

@@ -22,11 +22,11 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
 TEST(SavedGameRecordTest, EveryFieldLandsAtItsOffset) {
     SavedGame saved;
     GameState& s = saved.State;
-    s.PlayerField.Fill(kOcean);
-    s.ComputerField.Fill(kLand);
-    s.PlayerFieldShown.Fill(kDotOcean);
-    s.ComputerFieldShown.Fill(kMissLand);
-    s.ComputerField.At(2, 6) = kWhole;  // В7: index 2 * 15 + 6
+    s.Player().Field.Fill(kOcean);
+    s.Computer().Field.Fill(kLand);
+    s.Player().FieldShown.Fill(kDotOcean);
+    s.Computer().FieldShown.Fill(kMissLand);
+    s.Computer().Field.At(2, 6) = kWhole;  // В7: index 2 * 15 + 6
     s.ProjectGrid[1][3] = kWholeMine;
     s.PlaceKind = 4;
     s.PlaceKindIndex = 2;
@@ -36,24 +36,24 @@ TEST(SavedGameRecordTest, EveryFieldLandsAtItsOffset) {
     s.PlacePartNo = 3;
     s.ProjectRotation = 270;
     s.LastPointedSquare = {7, 8};
-    s.PlayerLastShot = {16, 16};
-    s.ComputerLastShot = {3, 14};
-    s.PlayerCrossAlive = 0;
-    s.ComputerRadarShown = 1;
-    s.PlayerObjects.Part(1, 1) = {9, 10};
-    s.PlayerObjects.Part(22, 5) = {11, 12};
-    s.ComputerObjects.Part(1, 1) = {13, 14};
-    s.PlayerMoves = 200;
-    s.ComputerMoves = 201;
-    s.PlayerRemaining = 5;
-    s.ComputerRemaining = 6;
-    s.TurnSide = 2;
-    s.GamePhase = kPhaseRadarChoice;
+    s.Player().LastShot = {16, 16};
+    s.Computer().LastShot = {3, 14};
+    s.Player().CrossAlive = 0;
+    s.Computer().RadarShown = 1;
+    s.Player().Objects.Part(1, 1) = {9, 10};
+    s.Player().Objects.Part(22, 5) = {11, 12};
+    s.Computer().Objects.Part(1, 1) = {13, 14};
+    s.Player().Moves = 200;
+    s.Computer().Moves = 201;
+    s.Player().Remaining = 5;
+    s.Computer().Remaining = 6;
+    s.TurnSide = Side::Computer;
+    s.GamePhase = Phase::RadarChoice;
     s.PlayerPointedArea = {3, 6};
-    s.PlayerRadarArea = {9, 12};
-    s.ComputerRadarArea = {0, 3};
-    s.ComputerExtraShots = 2;
-    s.PlayerExtraShots = 3;
+    s.Player().RadarArea = {9, 12};
+    s.Computer().RadarArea = {0, 3};
+    s.Computer().ExtraShots = 2;
+    s.Player().ExtraShots = 3;
     s.StatusText = "Ход";
     s.ScoredLevel = 3;
     s.GameId = 0xBEEF;
@@ -113,10 +113,10 @@ TEST(SavedGameRecordTest, EveryFieldLandsAtItsOffset) {
 
 TEST(SavedGameRecordTest, ThePlayersShotIsSavedWithTheComputersFieldOpen) {
     SavedGame saved;
-    saved.State.GamePhase = kPhasePlayerShot;
+    saved.State.GamePhase = Phase::PlayerShot;
     saved.ComputerFieldAccepts = 0;
     EXPECT_EQ(SavedGameRecord(saved)[1431], 1);
-    saved.State.GamePhase = kPhaseGiveUpShip;
+    saved.State.GamePhase = Phase::GiveUpShip;
     EXPECT_EQ(SavedGameRecord(saved)[1431], 0);
 }
 
@@ -169,7 +169,7 @@ class HostileRecordTest : public ::testing::Test {
         InitNewGame(game, false);
         PlaceFleetAtRandom(game, Side::Player);
         EndOfPlacement(game);
-        ASSERT_EQ(game.State.GamePhase, kPhasePlayerShot);
+        ASSERT_EQ(game.State.GamePhase, Phase::PlayerShot);
         sound = SavedGameRecord(SnapshotOf(game));
     }
 
@@ -183,7 +183,7 @@ class HostileRecordTest : public ::testing::Test {
 TEST_F(HostileRecordTest, ValuesTheGameNeverWritesAreRefused) {
     const GameState& s = game.State;
     const auto partAt = [&](Side side, int n, int p) {
-        const SquareBytes sq = s.ObjectsOf(side).Part(n, p);
+        const SquareBytes sq = s.Of(side).Objects.Part(n, p);
         return (side == Side::Player ? 7u : 232u) +
                static_cast<std::size_t>(FieldIndex(sq.Column, sq.Row));
     };

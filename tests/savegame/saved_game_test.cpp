@@ -32,7 +32,7 @@ struct Setting {
 TEST(SavedGameTest, EveryPositionOfManyGamesSavesAndReadsBack) {
     const Setting settings[] = {{1, 0, 1, 0},   {2, 1, 1, 20}, {3, 1, 0, 0},
                                 {3, 0, 0, 100}, {2, 0, 1, 0},  {1, 1, 0, 50}};
-    std::set<int> phases;
+    std::set<Phase> phases;
     int positions = 0;
     for (std::uint32_t seed = 1; seed <= 36; ++seed) {
         const Setting& setting = settings[seed % std::size(settings)];
@@ -61,13 +61,15 @@ TEST(SavedGameTest, EveryPositionOfManyGamesSavesAndReadsBack) {
         HandPlayer player(game, ui, seed * 7919u);
         player.PlaceFleet(check);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        ASSERT_NE(game.State.GamePhase, kPhasePlacement) << "seed " << seed;
+        ASSERT_NE(game.State.GamePhase, Phase::Placement) << "seed " << seed;
         player.PlayToTheEnd(check);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        ASSERT_EQ(game.State.GamePhase, kPhaseOver) << "seed " << seed;
+        ASSERT_EQ(game.State.GamePhase, Phase::Over) << "seed " << seed;
         check();
     }
-    EXPECT_EQ(phases, (std::set<int>{1, 2, 3, 4, 5, 10})) << positions << " positions";
+    EXPECT_EQ(phases, (std::set<Phase>{Phase::Placement, Phase::PlayerShot, Phase::GiveUpShip,
+                                       Phase::RadarChoice, Phase::StrikeChoice, Phase::Over}))
+        << positions << " positions";
 }
 
 class SaveLoadTest : public ::testing::Test {
@@ -95,7 +97,7 @@ class SaveLoadTest : public ::testing::Test {
 
 // A game saved in each phase loads into another running game and gives every byte back.
 TEST_F(SaveLoadTest, AGameSavedInEachPhaseLoadsBackByteForByte) {
-    std::set<int> done;
+    std::set<Phase> done;
     for (std::uint32_t seed = 100; seed < 140 && done.size() < 6; ++seed) {
         TempDir gameDir;
         QuietFrontend gameUi;
@@ -106,10 +108,10 @@ TEST_F(SaveLoadTest, AGameSavedInEachPhaseLoadsBackByteForByte) {
         InitNewGame(played, false);
         HandPlayer player(played, gameUi, seed);
         const auto saveNew = [&] {
-            const int phase = played.State.GamePhase;
+            const Phase phase = played.State.GamePhase;
             if (done.count(phase) != 0 || !SavedGameCommandsAllowed(played)) return;
             // Halfway through the placement, with a few objects standing.
-            if (phase == kPhasePlacement && played.State.PlaceObjectNo < 6) return;
+            if (phase == Phase::Placement && played.State.PlaceObjectNo < 6) return;
             done.insert(phase);
             SavedGameNames playedNames;
             SaveGame(played, playedNames);
@@ -122,10 +124,11 @@ TEST_F(SaveLoadTest, AGameSavedInEachPhaseLoadsBackByteForByte) {
             LoadGame(game, names);
             EXPECT_TRUE(names.LoadAs.empty());
             EXPECT_EQ(WithoutShown(Record()), WithoutShown(saved))
-                << "phase " << phase << ": " << Differences(Record(), saved);
-            EXPECT_EQ(game.State.PlayerFieldShown, game.State.PlayerField);
-            EXPECT_EQ(game.State.ComputerFieldShown, game.State.ComputerField);
-            EXPECT_EQ(game.View.FieldEnabled, played.View.FieldEnabled) << "phase " << phase;
+                << "phase " << static_cast<int>(phase) << ": " << Differences(Record(), saved);
+            EXPECT_EQ(game.State.Player().FieldShown, game.State.Player().Field);
+            EXPECT_EQ(game.State.Computer().FieldShown, game.State.Computer().Field);
+            EXPECT_EQ(game.View.FieldEnabled, played.View.FieldEnabled)
+                << "phase " << static_cast<int>(phase);
             EXPECT_EQ(ui.Status, played.State.StatusText);
             EXPECT_EQ(game.State.GameSavable, 1);
         };
@@ -133,7 +136,8 @@ TEST_F(SaveLoadTest, AGameSavedInEachPhaseLoadsBackByteForByte) {
         player.PlayToTheEnd(saveNew);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
-    EXPECT_EQ(done, (std::set<int>{1, 2, 3, 4, 5, 10}));
+    EXPECT_EQ(done, (std::set<Phase>{Phase::Placement, Phase::PlayerShot, Phase::GiveUpShip,
+                                     Phase::RadarChoice, Phase::StrikeChoice, Phase::Over}));
 }
 
 TEST_F(SaveLoadTest, LoadingStartsANewLogWithTheFileNameInLowerCase) {
@@ -158,7 +162,7 @@ TEST_F(SaveLoadTest, LoadingStartsANewLogWithTheFileNameInLowerCase) {
     EXPECT_EQ(ui.LogLines[0], LogTimeStamp() + expected);
     EXPECT_EQ(ui.LogLines[1], "П О Л Е   Б И Т В Ы   И Г Р О К А.");
     EXPECT_EQ(ui.LogLines.back(), "Текущий этап игры: ожидание хода игрока.");
-    EXPECT_EQ(ui.Waves, std::vector<int>{0});
+    EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Greeting});
     // The file holds exactly the lines the log window was given.
     const std::string log = ReadBytes(dir.Path() / kLogFileName);
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
@@ -289,17 +293,17 @@ TEST_F(SaveLoadTest, AGameSavedInPlacementTakesTheDefaultMap) {
     InitNewGame(game, false);  // the front-ends load the default map only after this
     SaveGame(game, names);
     LoadGame(game, names);
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_TRUE(game.Map.DefaultMarked);
 
     InitNewGame(game, false);
     StartBattle();
-    const auto fleet = game.State.PlayerObjects;
+    const auto fleet = game.State.Player().Objects;
     SaveGame(game, names);
     InitNewGame(game, false);
     LoadGame(game, names);
-    EXPECT_EQ(game.State.GamePhase, kPhasePlayerShot);
-    EXPECT_EQ(game.State.PlayerObjects, fleet);
+    EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
+    EXPECT_EQ(game.State.Player().Objects, fleet);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class QuietFrontend : public Frontend {
     std::vector<std::string> LogLines;
     std::vector<std::string> Infos;
     std::vector<std::string> Errors;
-    std::vector<int> Waves;
+    std::vector<Wave> Waves;
     int Draws = 0;
     int LogRestarts = 0;
     std::string Status;
@@ -34,7 +34,7 @@ class QuietFrontend : public Frontend {
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetFieldEnabled(Side, bool) override {}
     void SetTurnMarker(Side) override {}
-    void PlayWave(int n) override { Waves.push_back(n); }
+    void PlayWave(Wave wave) override { Waves.push_back(wave); }
     void ResetSoundEffects() override {}
     void Wait(double) override {}
     void ShowInfo(std::string_view text) override { Infos.emplace_back(text); }
@@ -64,7 +64,8 @@ class HandPlayer {
     // When no room is left for an object the game starts anew, as the window would.
     void PlaceFleet(const std::function<void()>& afterAction) {
         GameState& state = game_->State;
-        for (int attempts = 0; state.GamePhase == kPhasePlacement && attempts < 20000; ++attempts) {
+        for (int attempts = 0; state.GamePhase == Phase::Placement && attempts < 20000;
+             ++attempts) {
             if (ui_->NewGameRequests > 0) {
                 ui_->NewGameRequests = 0;
                 InitNewGame(*game_, false);
@@ -88,7 +89,7 @@ class HandPlayer {
     }
 
     void PlayToTheEnd(const std::function<void()>& afterAction) {
-        for (int actions = 0; game_->State.GamePhase != kPhaseOver && actions < 2000; ++actions) {
+        for (int actions = 0; game_->State.GamePhase != Phase::Over && actions < 2000; ++actions) {
             Act();
             afterAction();
         }
@@ -97,29 +98,30 @@ class HandPlayer {
     void Act() {
         GameState& state = game_->State;
         switch (state.GamePhase) {
-            case kPhasePlayerShot: {
+            case Phase::PlayerShot: {
                 std::vector<Square> targets;
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r)
-                        if (IsUntouched(state.ComputerField.At(c, r))) targets.push_back({c, r});
+                        if (IsUntouched(state.Computer().Field.At(c, r))) targets.push_back({c, r});
                 if (targets.empty()) return;
                 Click(
                     Side::Computer,
                     targets[static_cast<size_t>(random_.Random(static_cast<int>(targets.size())))]);
                 return;
             }
-            case kPhaseGiveUpShip:
+            case Phase::GiveUpShip:
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole = whole && state.PlayerField.At(
-                                             state.PlayerObjects.Part(n, p).ToSquare()) == kWhole;
+                        whole =
+                            whole && state.Player().Field.At(
+                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
                     if (whole)
-                        return Click(Side::Player, state.PlayerObjects.Part(n, 1).ToSquare());
+                        return Click(Side::Player, state.Player().Objects.Part(n, 1).ToSquare());
                 }
                 return;
-            case kPhaseRadarChoice:
-            case kPhaseStrikeChoice:
+            case Phase::RadarChoice:
+            case Phase::StrikeChoice:
                 return Click(Side::Computer,
                              Square{random_.Random(kFieldSize), random_.Random(kFieldSize)});
             default:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/frontend.h"
+#include "support/vocabulary_printers.h"
 
 namespace marevold::testing {
 
@@ -24,7 +25,7 @@ class RecordingFrontend : public Frontend {
     std::vector<std::string> Events;
     std::vector<std::string> Statuses;
     std::vector<std::string> LogLines;
-    std::vector<int> Waves;
+    std::vector<Wave> Waves;
     std::vector<double> Waits;
     std::vector<std::string> Infos;
     std::vector<DrawEvent> Draws;
@@ -58,9 +59,9 @@ class RecordingFrontend : public Frontend {
     void SetTurnMarker(Side side) override {
         Events.push_back("marker " + std::to_string(int(side)));
     }
-    void PlayWave(int n) override {
-        Waves.push_back(n);
-        Events.push_back("wave " + std::to_string(n));
+    void PlayWave(Wave wave) override {
+        Waves.push_back(wave);
+        Events.push_back("wave " + std::to_string(WaveNumber(wave)));
     }
     void ResetSoundEffects() override { Events.push_back("reset-sounds"); }
     void Wait(double seconds) override {

@@ -62,20 +62,20 @@ class FieldViewsTest : public QObject {
         MainWindow& window = fixture.Open();
         Game& game = window.CurrentGame();
         game.Settings.SeparationOption = separation ? 1 : 0;
-        game.State.GamePhase = static_cast<std::uint8_t>(phase);
-        game.State.ComputerField.Fill(separation ? kLand : kOcean);
-        game.State.ComputerField.At(7, 7) = static_cast<CellCode>(code);
+        game.State.GamePhase = static_cast<Phase>(phase);
+        game.State.Computer().Field.Fill(separation ? kLand : kOcean);
+        game.State.Computer().Field.At(7, 7) = static_cast<CellCode>(code);
         if (killedNeighbour != 0) {
-            game.State.ComputerField.At(8, 8) = static_cast<CellCode>(killedNeighbour);
+            game.State.Computer().Field.At(8, 8) = static_cast<CellCode>(killedNeighbour);
         }
         if (inRadarArea) {
-            game.State.PlayerRadarShown = 1;
-            game.State.PlayerRadarArea = SquareBytes{6, 6};
+            game.State.Player().RadarShown = 1;
+            game.State.Player().RadarArea = SquareBytes{6, 6};
         }
         RedrawField(game, Side::Computer, true);
         QCOMPARE(int(window.Field(Side::Computer).Code(7, 7)), shown);
         // The player's own field is never masked.
-        game.State.PlayerField.At(2, 2) = static_cast<CellCode>(code);
+        game.State.Player().Field.At(2, 2) = static_cast<CellCode>(code);
         RedrawField(game, Side::Player, true);
         QCOMPARE(int(window.Field(Side::Player).Code(2, 2)), code);
     }

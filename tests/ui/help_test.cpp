@@ -85,7 +85,7 @@ class HelpTest : public QObject {
                                              {5, "p28", "Выбор квадрата: анти-радар и база"},
                                              {10, "p1", "Marevold PRO 2.0 — помощь"}}};
         for (const Case& c : kCases) {
-            window.CurrentGame().State.GamePhase = static_cast<std::uint8_t>(c.Phase);
+            window.CurrentGame().State.GamePhase = static_cast<Phase>(c.Phase);
             window.Action(Command::Help).trigger();
             QVERIFY(viewer.isVisible());
             QCOMPARE(viewer.windowTitle(), QStringLiteral("Помощь."));

@@ -63,16 +63,16 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(own.FocusSquare(), std::optional<Square>(Square{0, 0}));
 
         // Enter on every square in turn, down each column, until the fleet stands.
-        for (int column = 0; column < kFieldSize && game.State.GamePhase == kPhasePlacement;
+        for (int column = 0; column < kFieldSize && game.State.GamePhase == Phase::Placement;
              ++column) {
-            for (int row = 0; row < kFieldSize && game.State.GamePhase == kPhasePlacement; ++row) {
+            for (int row = 0; row < kFieldSize && game.State.GamePhase == Phase::Placement; ++row) {
                 QVERIFY(MoveTo(window, own, column, row));
                 QCOMPARE(game.State.LastPointedSquare.Column, column);
                 QCOMPARE(game.State.LastPointedSquare.Row, row);
                 Press(window, Qt::Key_Return);
             }
         }
-        QCOMPARE(int(game.State.GamePhase), int(kPhasePlayerShot));
+        QCOMPARE(int(game.State.GamePhase), int(Phase::PlayerShot));
         QCOMPARE(int(game.State.PlaceObjectNo), kPlacedAllObject);
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c) {
@@ -83,15 +83,15 @@ class KeyboardPlayTest : public QObject {
         QVERIFY(!own.FocusSquare());
         QCOMPARE(enemy.FocusSquare(), std::optional<Square>(Square{7, 7}));
 
-        for (int shot = 0; shot < 5 && game.State.GamePhase == kPhasePlayerShot; ++shot) {
+        for (int shot = 0; shot < 5 && game.State.GamePhase == Phase::PlayerShot; ++shot) {
             QVERIFY(MoveTo(window, enemy, (shot * 4) % kFieldSize, (shot * 3) % kFieldSize));
-            const int before = game.State.PlayerMoves;
+            const int before = game.State.Player().Moves;
             Press(window, Qt::Key_Enter);  // the keypad's Enter too
-            QCOMPARE(int(game.State.PlayerMoves), before + 1);
+            QCOMPARE(int(game.State.Player().Moves), before + 1);
             QVERIFY(enemy.Code((shot * 4) % kFieldSize, (shot * 3) % kFieldSize) != kOcean ||
-                    game.State.GamePhase != kPhasePlayerShot);
+                    game.State.GamePhase != Phase::PlayerShot);
         }
-        QVERIFY(game.State.PlayerMoves >= 1);
+        QVERIFY(game.State.Player().Moves >= 1);
     }
 
     void EnterWithShiftCtrlAltIsTheRightButton() {
@@ -133,8 +133,8 @@ class KeyboardPlayTest : public QObject {
         // The computer's field takes no shot during the placement.
         QVERIFY(!enemy.isEnabled());
         Press(window, Qt::Key_Return);
-        QCOMPARE(int(game.State.GamePhase), int(kPhasePlacement));
-        QCOMPARE(int(game.State.PlayerMoves), 0);
+        QCOMPARE(int(game.State.GamePhase), int(Phase::Placement));
+        QCOMPARE(int(game.State.Player().Moves), 0);
         Press(window, Qt::Key_Right);
         QCOMPARE(enemy.FocusSquare(), std::optional<Square>(Square{8, 7}));
         Press(window, Qt::Key_Backtab, Qt::ShiftModifier);

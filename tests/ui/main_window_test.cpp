@@ -358,13 +358,13 @@ class MainWindowTest : public QObject {
         MainWindow& window = fixture.Open();
         Game& game = window.CurrentGame();
         window.RunHandler([&] {
-            game.State.GamePhase = kPhasePlayerShot;
+            game.State.GamePhase = Phase::PlayerShot;
             window.Action(Command::NewGame).trigger();
             window.close();
-            QCOMPARE(int(game.State.GamePhase), int(kPhasePlayerShot));
+            QCOMPARE(int(game.State.GamePhase), int(Phase::PlayerShot));
             QVERIFY(window.isVisible());
         });
-        QTRY_COMPARE(int(game.State.GamePhase), int(kPhasePlacement));
+        QTRY_COMPARE(int(game.State.GamePhase), int(Phase::Placement));
         QTRY_VERIFY(!window.isVisible());
     }
 
@@ -381,12 +381,12 @@ class MainWindowTest : public QObject {
             bool NewGame;
         } kPresses[] = {{true, false}, {false, true}};
         for (const auto& press : kPresses) {
-            game.State.GamePhase = kPhasePlayerShot;
+            game.State.GamePhase = Phase::PlayerShot;
             // As the window system hands a key in: the shortcuts have the first look at it.
             qt_sendShortcutOverrideEvent(&window.Field(Side::Player), 0, Qt::Key_N,
                                          Qt::ControlModifier, QString(), press.Repeat);
             QCoreApplication::processEvents();
-            QVERIFY2((game.State.GamePhase == kPhasePlacement) == press.NewGame,
+            QVERIFY2((game.State.GamePhase == Phase::Placement) == press.NewGame,
                      press.Repeat ? "repeated" : "pressed");
         }
     }
@@ -466,7 +466,7 @@ class MainWindowTest : public QObject {
             {{1, "p24"}, {2, "p26"}, {3, "p27"}, {4, "p28"}, {5, "p28"}, {10, "p1"}}};
         QStringList expected;
         for (const auto& [phase, page] : kPages) {
-            game.State.GamePhase = static_cast<std::uint8_t>(phase);
+            game.State.GamePhase = static_cast<Phase>(phase);
             window.Action(Command::Help).trigger();
             expected << QStringLiteral("mrvd_help.html ") + QString::fromUtf8(page);
         }

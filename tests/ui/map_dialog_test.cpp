@@ -73,11 +73,11 @@ class MapDialogTest : public QObject {
         const MapData applied = game.Map.Data;
         dialog->move(60, 70);
         dialog->ApplyButton().click();
-        QTRY_VERIFY(game.State.GamePhase == kPhasePlayerShot);
+        QTRY_VERIFY(game.State.GamePhase == Phase::PlayerShot);
         QVERIFY(!dialog->isVisible());
         QVERIFY(window.isEnabled());
         QVERIFY(window.GameLogWindow()->isEnabled());
-        QCOMPARE(game.State.PlayerField, applied.MapField);
+        QCOMPARE(game.State.Player().Field, applied.MapField);
         QCOMPARE(window.Field(Side::Player).Code(3, 3), applied.MapField.At(3, 3));
         QVERIFY(window.Field(Side::Computer).isEnabled());
         const WindowSettings ini(fixture.DataFile("mrvd.ini"), {});
@@ -105,13 +105,13 @@ class MapDialogTest : public QObject {
             busy = window.Busy() && window.Waiting();
             window.NewGame();
             window.RunMapCommand(Command::MapLoad);
-            phaseRightAfter = game.State.GamePhase;
+            phaseRightAfter = int(game.State.GamePhase);
         });
         window.MapWindow()->ApplyButton().click();
         QVERIFY(busy);
         // The battle was set up whole before the new game began.
-        QCOMPARE(phaseRightAfter, int(kPhasePlayerShot));
-        QTRY_COMPARE(game.State.GamePhase, kPhasePlacement);
+        QCOMPARE(phaseRightAfter, int(Phase::PlayerShot));
+        QTRY_COMPARE(game.State.GamePhase, Phase::Placement);
         QVERIFY(!window.Busy());
     }
 
@@ -141,7 +141,7 @@ class MapDialogTest : public QObject {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.CurrentGame().State.GamePhase, kPhasePlacement);
+        QCOMPARE(window.CurrentGame().State.GamePhase, Phase::Placement);
     }
 
     void DialogFilesAndTheDefaultMapFromTheMenu() {
@@ -175,7 +175,7 @@ class MapDialogTest : public QObject {
         QVERIFY(PreviewShowsTheMap(dialog, first));
         QVERIFY(dialog.ApplyButton().hasFocus());
         dialog.ApplyButton().click();
-        QTRY_COMPARE(window.CurrentGame().State.GamePhase, kPhasePlayerShot);
+        QTRY_COMPARE(window.CurrentGame().State.GamePhase, Phase::PlayerShot);
 
         // "&Использовать по умолчанию" marks and writes the default map; the next game starts
         // from it; unmarked, the file goes and the next game is placed by hand.
@@ -186,19 +186,19 @@ class MapDialogTest : public QObject {
         QVERIFY(useAsDefault.isChecked());
         QVERIFY(QFile::exists(fixture.DataFile("mrvd_def.map")));
         window.NewGame();
-        QTRY_COMPARE(window.CurrentGame().State.GamePhase, kPhasePlayerShot);
-        QCOMPARE(window.CurrentGame().State.PlayerField, first.MapField);
+        QTRY_COMPARE(window.CurrentGame().State.GamePhase, Phase::PlayerShot);
+        QCOMPARE(window.CurrentGame().State.Player().Field, first.MapField);
         QVERIFY(useAsDefault.isChecked());
         useAsDefault.trigger();
         QVERIFY(!useAsDefault.isChecked());
         QVERIFY(!QFile::exists(fixture.DataFile("mrvd_def.map")));
         window.NewGame();
-        QTRY_COMPARE(window.CurrentGame().State.GamePhase, kPhasePlacement);
+        QTRY_COMPARE(window.CurrentGame().State.GamePhase, Phase::Placement);
 
         // "Загрузить кар&ту ..." from the menu starts the battle from the chosen file.
         window.Action(Command::MapLoadFrom).trigger();
-        QCOMPARE(window.CurrentGame().State.GamePhase, kPhasePlayerShot);
-        QCOMPARE(window.CurrentGame().State.PlayerObjects, first.MapObjects);
+        QCOMPARE(window.CurrentGame().State.GamePhase, Phase::PlayerShot);
+        QCOMPARE(window.CurrentGame().State.Player().Objects, first.MapObjects);
     }
 };
 

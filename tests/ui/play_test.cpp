@@ -33,18 +33,18 @@ class PlayTest : public QObject {
         SquareGrid& enemy = window.Field(Side::Computer);
 
         // Every square in turn, top to bottom and left to right, until the fleet stands.
-        for (int column = 0; column < kFieldSize && game.State.GamePhase == kPhasePlacement;
+        for (int column = 0; column < kFieldSize && game.State.GamePhase == Phase::Placement;
              ++column) {
-            for (int row = 0; row < kFieldSize && game.State.GamePhase == kPhasePlacement; ++row) {
+            for (int row = 0; row < kFieldSize && game.State.GamePhase == Phase::Placement; ++row) {
                 PointAndClick(own, column, row);
             }
         }
-        QCOMPARE(int(game.State.GamePhase), int(kPhasePlayerShot));
+        QCOMPARE(int(game.State.GamePhase), int(Phase::PlayerShot));
         QCOMPARE(int(game.State.PlaceObjectNo), kPlacedAllObject);
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c) {
             for (int r = 0; r < kFieldSize; ++r) {
-                QCOMPARE(own.Code(c, r), game.State.PlayerField.At(c, r));
+                QCOMPARE(own.Code(c, r), game.State.Player().Field.At(c, r));
                 parts += IsPartCode(own.Code(c, r)) ? 1 : 0;
             }
         }
@@ -54,16 +54,16 @@ class PlayTest : public QObject {
         QVERIFY(window.TurnMarker(Side::Computer).isVisibleTo(&window));
 
         // A few shots: each lands on the view, and the computer answers whenever it has the turn.
-        for (int shot = 0; shot < 6 && game.State.GamePhase == kPhasePlayerShot; ++shot) {
+        for (int shot = 0; shot < 6 && game.State.GamePhase == Phase::PlayerShot; ++shot) {
             const int column = (shot * 5) % kFieldSize;
             const int row = (shot * 7) % kFieldSize;
-            const int before = game.State.PlayerMoves;
+            const int before = game.State.Player().Moves;
             PointAndClick(enemy, column, row);
-            QCOMPARE(int(game.State.PlayerMoves), before + 1);
-            QVERIFY(enemy.Code(column, row) != kOcean || game.State.GamePhase != kPhasePlayerShot);
-            if (game.State.GamePhase == kPhasePlayerShot) QCOMPARE(int(game.State.TurnSide), 1);
+            QCOMPARE(int(game.State.Player().Moves), before + 1);
+            QVERIFY(enemy.Code(column, row) != kOcean || game.State.GamePhase != Phase::PlayerShot);
+            if (game.State.GamePhase == Phase::PlayerShot) QCOMPARE(int(game.State.TurnSide), 1);
         }
-        QVERIFY(game.State.ComputerMoves > 0 || game.State.PlayerMoves == 6);
+        QVERIFY(game.State.Computer().Moves > 0 || game.State.Player().Moves == 6);
         QVERIFY(
             window.InfoBox(Side::Computer).Label(0).text().startsWith(QStringLiteral("Ходов - ")));
     }

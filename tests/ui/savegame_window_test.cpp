@@ -76,10 +76,10 @@ class SavedGameWindowTest : public QObject {
         Game& game = window.CurrentGame();
         game.Settings.PauseLength = 0;
         SquareGrid& own = window.Field(Side::Player);
-        for (int c = 0; c < kFieldSize && game.State.GamePhase == kPhasePlacement; ++c)
-            for (int r = 0; r < kFieldSize && game.State.GamePhase == kPhasePlacement; ++r)
+        for (int c = 0; c < kFieldSize && game.State.GamePhase == Phase::Placement; ++c)
+            for (int r = 0; r < kFieldSize && game.State.GamePhase == Phase::Placement; ++r)
                 PointAndClick(own, c, r);
-        QCOMPARE(int(game.State.GamePhase), int(kPhasePlayerShot));
+        QCOMPARE(int(game.State.GamePhase), int(Phase::PlayerShot));
         PointAndClick(window.Field(Side::Computer), 7, 7);
         QCoreApplication::processEvents();
 
@@ -87,7 +87,7 @@ class SavedGameWindowTest : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(QFile::exists(fixture.DataFile(QStringLiteral("mrvd.sav"))));
         const auto saved = Record(game);
-        for (int shot = 0; shot < 5 && game.State.GamePhase == kPhasePlayerShot; ++shot)
+        for (int shot = 0; shot < 5 && game.State.GamePhase == Phase::PlayerShot; ++shot)
             PointAndClick(window.Field(Side::Computer), shot, 3 * shot % kFieldSize);
         QCoreApplication::processEvents();
         QVERIFY(Record(game) != saved);

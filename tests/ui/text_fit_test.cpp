@@ -35,7 +35,7 @@ struct Shown {
 std::vector<Shown> StatusTexts() {
     std::vector<Shown> texts;
     for (int code = 0; code < 256; ++code) {
-        const std::string_view text = MessageText(code);
+        const std::string_view text = MessageText(static_cast<Msg>(code));
         if (text.empty()) continue;
         texts.push_back({QStringLiteral("message %1").arg(code),
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))});
@@ -160,7 +160,8 @@ class TextFitTest : public QObject {
 
     void AMessageTooLongForTheLineIsShortenedVisiblyWithItsTextAsTooltip() {
         auto* line = qobject_cast<MessageLine*>(&window_->StatusLine());
-        const QString message33 = QString::fromUtf8(MessageText(33).data());
+        const QString message33 =
+            QString::fromUtf8(MessageText(Msg::RadarDestroyedByComputerChoosesBlock).data());
         const QRect place = line->geometry();
         window_->ShowStatusText(message33);
         QVERIFY(line->toolTip().isEmpty());
@@ -215,7 +216,8 @@ class TextFitTest : public QObject {
         }
         window_->Client().setFont(before);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
-        window_->ShowStatusText(QString::fromUtf8(MessageText(37).data()));
+        window_->ShowStatusText(
+            QString::fromUtf8(MessageText(Msg::BaseDestroyedByComputerChoosesBlock).data()));
         QVERIFY(!line->Shortened());
     }
 
