@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/field_masks.h"
+
 namespace marevold {
 
 namespace {
@@ -56,7 +58,7 @@ using Afloat = std::array<int, kKindCount + 1>;
 Afloat CountAfloat(const GameState& state, Side side) {
     const Field& field = state.Of(side).Field;
     const ObjectTable& objects = state.Of(side).Objects;
-    Afloat afloat;
+    Afloat afloat{};
     for (int n = 1; n <= kObjectCount; ++n) {
         const int kind = ObjectKind(n).Kind;
         const Square first = objects.Part(n, 1).ToSquare();
@@ -131,20 +133,17 @@ std::string ShotsLine(int moves, const SquareInts& lastShot) {
 // Possible moves are the squares not yet fired at; useful ones are untouched squares that may
 // still hide something, which under separation rules out every square next to known land.
 std::string MovesHint(const Field& field, bool dots, bool separation) {
-    int possible = 0;
-    int useful = 0;
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            const CellCode code = field.At(c, r);
-            if (code == kDotOcean || code == kDotLand || IsUntouched(code)) ++possible;
-            if (!IsUntouched(code)) continue;
-            bool nearLand = false;
-            for (int nc = c - 1; nc <= c + 1 && separation && !nearLand; ++nc)
-                for (int nr = r - 1; nr <= r + 1 && !nearLand; ++nr)
-                    nearLand = InField(nc, nr) && IsKnownLand(field.At(nc, nr));
-            if (!nearLand) ++useful;
-        }
+    const int possible = CountSquares(SquaresWhere(field, [](CellCode code) {
+        return code == kDotOcean || code == kDotLand || IsUntouched(code);
+    }));
+    ColumnMasks usefulSquares = SquaresWhere(field, IsUntouched);
+    if (separation) {
+        const ColumnMasks nearLand = Around(SquaresWhere(field, IsKnownLand));
+        for (int c = 0; c < kFieldSize; ++c)
+            usefulSquares[static_cast<size_t>(c)] &=
+                static_cast<std::uint16_t>(~nearLand[static_cast<size_t>(c)]);
     }
+    const int useful = CountSquares(usefulSquares);
     std::string hint = dots ? "  " : "";
     hint += kPossibleMoves;
     hint += std::to_string(possible);
