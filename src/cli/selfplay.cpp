@@ -102,7 +102,8 @@ SelfPlayReport RunSelfPlay(const SelfPlayOptions& options, std::ostream* failure
         for (int index = 0; index < options.Games; ++index) {
             const SelfPlayGameResult result =
                 PlaySelfPlayGame(settings, SelfPlayGameSeed(options.Seed, level, index),
-                                 SelfPlayStrategySeed(options.Seed, level, index), scratch.Path());
+                                 SelfPlayStrategySeed(options.Seed, level, index), scratch.Path(),
+                                 summary.SlowestTargetMicroseconds);
             ++summary.Games;
             if (!result.Failure.empty()) {
                 ++summary.BrokenGames;

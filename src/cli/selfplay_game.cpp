@@ -43,8 +43,11 @@ constexpr int kMaxComputerPasses = 2000;
 class SelfPlayGame final : public Frontend {
   public:
     SelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
-                 std::uint32_t strategySeed, const std::filesystem::path& dataDir)
-        : game_(*this, dataDir, gameSeed), strategy_(strategySeed) {
+                 std::uint32_t strategySeed, const std::filesystem::path& dataDir,
+                 double slowestTargetSoFar)
+        : game_(*this, dataDir, gameSeed),
+          strategy_(strategySeed),
+          slowestBefore_(slowestTargetSoFar) {
         GameSettings& options = game_.Settings;
         options.IntelligenceLevel = static_cast<std::uint8_t>(settings.Level);
         options.SeparationOption = settings.Separation ? 1 : 0;
@@ -251,7 +254,8 @@ class SelfPlayGame final : public Frontend {
         chosenTarget_ = target;
         // A new slowest time is taken again on fresh copies of the game as it was before the
         // choice, so that a moment the machine spent elsewhere is not charged to the choice.
-        for (int again = 0; again < 2 && microseconds > slowestTarget_; ++again)
+        const double slowest = std::max(slowestTarget_, slowestBefore_);
+        for (int again = 0; again < 2 && microseconds > slowest; ++again)
             microseconds = std::min(microseconds, TimeChoiceAgain(target));
         probing_ = false;
         slowestTarget_ = std::max(slowestTarget_, microseconds);
@@ -355,14 +359,16 @@ class SelfPlayGame final : public Frontend {
     long eventCount_ = 0;
     double checkMicroseconds_ = 0;
     double slowestTarget_ = 0;
+    double slowestBefore_ = 0;  // the slowest choice of the games played before this one
 };
 
 }  // namespace
 
 SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
                                     std::uint32_t strategySeed,
-                                    const std::filesystem::path& dataDir) {
-    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir);
+                                    const std::filesystem::path& dataDir,
+                                    double slowestTargetSoFar) {
+    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir, slowestTargetSoFar);
     return game.Play();
 }
 
