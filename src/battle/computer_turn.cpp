@@ -24,18 +24,6 @@ constexpr std::array<ShotRule, 6> kComputerShotRules = {{
     {kWholeRadar, kWoundedRadar, Wave::Hit, Msg::RadarDestroyedByComputer, true},
 }};
 
-constexpr ShooterRules kComputerRules = {
-    .Rules = kComputerShotRules,
-    .MoveRecord = "Ход компьютера: ",
-    .ShipKilled = Msg::ShipDestroyedByComputer,
-    .CrossWounded = Msg::CrossWoundedByComputer,
-    .CrossWoundedInSalvo = Msg::CrossWoundedByComputerInSalvo,
-    .CrossKilled = Msg::CrossDestroyedByComputer,
-    .BomberEffect = Msg::BomberDestroyedByComputerMinesGone,
-    .CarrierKilled = Msg::CarrierDestroyedByComputer,
-    .PlaneCrashed = Msg::PlayerPlaneCrashed,
-};
-
 const ShotRule* FindRule(CellCode code) {
     return FindShotRule(kComputerShotRules, code);
 }
@@ -70,7 +58,7 @@ void LogChosenBlock(Game& game, Square corner) {
 // the marker goes back to the player's field the computer fires at. Returns false when that
 // ended the game.
 bool CrashOnComputer(Game& game, ShotReport& report) {
-    if (!CrashPlane(game, Side::Computer, kComputerRules, report)) return false;
+    if (!CrashPlane(game, Side::Computer, report)) return false;
     game.SetTurnMarker(Side::Player);
     return true;
 }
@@ -93,7 +81,7 @@ bool StrikeOnPlayer(Game& game, ShotReport& report) {
 // A hit on a part of a ship, the cross, the carrier or the base: the player's base and carrier
 // take effect at once. Returns false when the game ended on the way.
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
-    HitCrossOrPart(game, Side::Computer, square, effects, kComputerRules, report);
+    HitCrossOrPart(game, Side::Computer, square, effects, report);
     if (BaseKilledByShot(game, square.Column, square.Row, Side::Player)) {
         FlashSquare(game, square.Column, square.Row, Side::Player);
         report.Message = Msg::BaseDestroyedByComputer;
@@ -101,7 +89,7 @@ bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     }
     if (CarrierKilledByShot(game, square.Column, square.Row, Side::Player)) {
         FlashSquare(game, square.Column, square.Row, Side::Player);
-        report.Message = kComputerRules.CarrierKilled;
+        report.Message = kCarrierDestroyed[Side::Computer];
         if (effects) return CrashOnComputer(game, report);
     }
     return true;
@@ -144,7 +132,7 @@ bool RadarEffect(Game& game, ShotReport& report) {
 // One shot of the computer at a target square. Returns false when the game ended.
 bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
     ShotReport report;
-    const bool effects = BeginShot(game, Side::Computer, square, rule, kComputerRules, report);
+    const bool effects = BeginShot(game, Side::Computer, square, rule, report);
 
     bool goOn = true;
     switch (rule.Code) {
@@ -152,7 +140,7 @@ bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
             goOn = HitPart(game, square, effects, report);
             break;
         case kWholeBomber:
-            if (effects) BomberEffect(game, Side::Computer, kComputerRules, report);
+            if (effects) BomberEffect(game, Side::Computer, report);
             break;
         case kWholeMine:
             if (effects) goOn = MineEffect(game, report);
@@ -165,14 +153,14 @@ bool ComputerShot(Game& game, Square square, const ShotRule& rule) {
     }
     if (!goOn) return false;
 
-    SettleShot(game, Side::Computer, kComputerRules, report);
+    SettleShot(game, Side::Computer, report);
     if (game.State.Player().Remaining == 0) {
-        ComputerWinsWith(game, report.Message == kComputerRules.BomberEffect
+        ComputerWinsWith(game, report.Message == kBomberEffect[Side::Computer]
                                    ? Msg::BomberDestroyedByComputer
                                    : report.Message);
         return false;
     }
-    ReportShot(game, kComputerRules, report);
+    ReportShot(game, Side::Computer, report);
     return true;
 }
 

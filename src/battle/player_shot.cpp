@@ -44,18 +44,6 @@ constexpr int kBlinks = 3;
 constexpr double kBlankTime = 0.5;
 constexpr double kAnswerTime = 1.0;
 
-constexpr ShooterRules kPlayerRules = {
-    .Rules = kPlayerShotRules,
-    .MoveRecord = "Ход игрока: ",
-    .ShipKilled = Msg::ShipDestroyedByPlayer,
-    .CrossWounded = Msg::CrossWoundedByPlayer,
-    .CrossWoundedInSalvo = Msg::CrossWoundedByPlayerInSalvo,
-    .CrossKilled = Msg::CrossDestroyedByPlayer,
-    .BomberEffect = Msg::BomberDestroyedByPlayerMinesGone,
-    .CarrierKilled = Msg::CarrierDestroyedByPlayer,
-    .PlaneCrashed = Msg::ComputerPlaneCrashed,
-};
-
 const ShotRule* FindRule(CellCode code) {
     return FindShotRule(kPlayerShotRules, code);
 }
@@ -90,7 +78,7 @@ Square ChosenArea(Game& game, Square clicked) {
 // game ended on the way.
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
-    HitCrossOrPart(game, Side::Player, square, effects, kPlayerRules, report);
+    HitCrossOrPart(game, Side::Player, square, effects, report);
     if (BaseKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
         report.Message = Msg::BaseDestroyedByPlayer;
@@ -102,8 +90,8 @@ bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     }
     if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
         FlashSquare(game, square.Column, square.Row, Side::Computer);
-        report.Message = kPlayerRules.CarrierKilled;
-        if (effects) return CrashPlane(game, Side::Player, kPlayerRules, report);
+        report.Message = kCarrierDestroyed[Side::Player];
+        if (effects) return CrashPlane(game, Side::Player, report);
     }
     return true;
 }
@@ -127,9 +115,9 @@ void MineEffect(Game& game, ShotReport& report) {
 // when the handling of the click ends here.
 bool ConcludeShot(Game& game, ShotReport& report) {
     GameState& state = game.State;
-    SettleShot(game, Side::Player, kPlayerRules, report);
+    SettleShot(game, Side::Player, report);
     if (state.Computer().Remaining > 0) {
-        ReportShot(game, kPlayerRules, report);
+        ReportShot(game, Side::Player, report);
         state.Computer().ExtraShots = static_cast<std::uint8_t>(SalvoShots(game, Side::Computer));
         if (state.GamePhase == Phase::RadarChoice || state.GamePhase == Phase::StrikeChoice) {
             game.SetFieldEnabled(Side::Computer, true);
@@ -167,14 +155,14 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
     }
 
     ShotReport report;
-    const bool effects = BeginShot(game, Side::Player, square, *rule, kPlayerRules, report);
+    const bool effects = BeginShot(game, Side::Player, square, *rule, report);
 
     switch (rule->Code) {
         case kWhole:
             if (!HitPart(game, square, effects, report)) return false;
             break;
         case kWholeBomber:
-            if (effects) BomberEffect(game, Side::Player, kPlayerRules, report);
+            if (effects) BomberEffect(game, Side::Player, report);
             break;
         case kWholeMine:
             if (effects) MineEffect(game, report);

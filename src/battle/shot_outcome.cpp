@@ -13,20 +13,15 @@ namespace {
 
 constexpr size_t kCrashListLength = 50;
 
-const ShotRule& PartRule(const ShooterRules& sideRules) {
-    return *FindShotRule(sideRules.Rules, kWhole);
-}
-
 }  // namespace
 
-bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule,
-               const ShooterRules& sideRules, ShotReport& report) {
+bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
     std::uint8_t& moves = state.Of(shooter).Moves;
     moves = static_cast<std::uint8_t>(moves + 1);
     RefreshFieldInfo(game);
-    LogEvent(game, std::string(sideRules.MoveRecord) + SquareName(square) + " [" +
+    LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
                        BlockText(square.Column, square.Row) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
     std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
@@ -52,12 +47,11 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule,
     return effects;
 }
 
-void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects,
-                    const ShooterRules& sideRules, ShotReport& report) {
+void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
     if (!IsCrossSquare(game, target, square.Column, square.Row)) {
-        game.Ui().PlayWave(PartRule(sideRules).Sound);
+        game.Ui().PlayWave(Wave::Hit);
         return;
     }
     game.Ui().PlayWave(Wave::CrossHit);
@@ -65,24 +59,24 @@ void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects,
     CheckCrossCentre(game, target);
     if (state.Of(target).CrossAlive == 1) {
         // A wounded cross hands the turn to its owner, unless a salvo is still running.
-        report.Message = effects ? sideRules.CrossWounded : sideRules.CrossWoundedInSalvo;
+        report.Message = effects ? kCrossWounded[shooter] : kCrossWoundedInSalvo[shooter];
         if (state.Of(shooter).ExtraShots == 0) state.TurnSide = target;
     } else {
-        report.Message = sideRules.CrossKilled;
+        report.Message = kCrossDestroyed[shooter];
         state.TurnSide = shooter;
     }
 }
 
-void BomberEffect(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+void BomberEffect(Game& game, Side shooter, ShotReport& report) {
     report.MineList = DestroyMinesOf(game, Opponent(shooter));
-    report.Message = sideRules.BomberEffect;
+    report.Message = kBomberEffect[shooter];
 }
 
-bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+bool CrashPlane(Game& game, Side shooter, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
     SettleField(game, target);
-    ShowMessageCode(game, sideRules.CarrierKilled);
+    ShowMessageCode(game, kCarrierDestroyed[shooter]);
     PauseWait(game);
     if (state.Of(target).Remaining == 0) {
         FinishGame(game, shooter);
@@ -100,27 +94,27 @@ bool CrashPlane(Game& game, Side shooter, const ShooterRules& sideRules, ShotRep
     SettleField(game, shooter);
     report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);
     if (state.Of(shooter).Remaining == 0) {
-        ShowMessageCode(game, sideRules.PlaneCrashed);
+        ShowMessageCode(game, kPlaneCrashed[shooter]);
         PauseWait(game);
         FinishGame(game, target);
         return false;
     }
-    report.Message = sideRules.PlaneCrashed;
+    report.Message = kPlaneCrashed[shooter];
     return true;
 }
 
-void SettleShot(Game& game, Side shooter, const ShooterRules& sideRules, ShotReport& report) {
+void SettleShot(Game& game, Side shooter, ShotReport& report) {
     const int destroyed = SettleField(game, Opponent(shooter));
-    if (destroyed == 1 && report.Message == PartRule(sideRules).Message)
-        report.Message = sideRules.ShipKilled;
+    if (destroyed == 1 && report.Message == kShipWounded[shooter])
+        report.Message = kShipDestroyed[shooter];
 }
 
-void ReportShot(Game& game, const ShooterRules& sideRules, const ShotReport& report) {
+void ReportShot(Game& game, Side shooter, const ShotReport& report) {
     ShowMessageCode(game, report.Message);
     PauseWait(game);
-    if (report.Message == sideRules.BomberEffect)
+    if (report.Message == kBomberEffect[shooter])
         LogEvent(game, "Информация. Расположение уничтоженных мин: " + report.MineList);
-    if (report.Message == sideRules.PlaneCrashed)
+    if (report.Message == kPlaneCrashed[shooter])
         LogEvent(game, CrashLogText(game, report.DestroyedByCrash));
 }
 

@@ -43,7 +43,6 @@ void CliFrontend::ShowBlockNumber(Side side, std::string_view text) {
 }
 
 void CliFrontend::SetFieldEnabled(Side side, bool enabled) {
-    enabled_[static_cast<size_t>(SideIndex(side))] = enabled;
     if (!trace_) return;
     Trace("enable", std::string(SideWord(side)) + (enabled ? " on" : " off"));
 }

@@ -21,9 +21,7 @@ class CliFrontend : public Frontend {
     // One event line: "KIND: TEXT", line breaks inside TEXT written as \n.
     void Event(std::string_view kind, std::string_view text);
 
-    // What the window would know: whether a field takes the mouse, and the requests the rules
-    // made during the last command (each is taken once).
-    bool FieldEnabled(Side side) const { return enabled_[static_cast<size_t>(SideIndex(side))]; }
+    // The requests the rules made during the last command (each is taken once).
     bool TakeNewGameRequest() { return Take(newGameRequested_); }
     bool TakeProjectDialogRequest() { return Take(projectDialogRequested_); }
 
@@ -60,7 +58,6 @@ class CliFrontend : public Frontend {
 
     std::ostream* out_;
     bool trace_ = false;
-    std::array<bool, 2> enabled_{};
     bool newGameRequested_ = false;
     bool projectDialogRequested_ = false;
     ConfirmRequest confirm_;

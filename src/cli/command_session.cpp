@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/field_input.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/option_commands.h"
@@ -140,7 +141,7 @@ std::optional<Square> CommandSession::ParseSquareWord(std::string_view word) {
 
 // A disabled field ignores the mouse in the window; here the player is told so.
 bool CommandSession::CheckFieldTakesMouse(Side side) {
-    if (frontend_.FieldEnabled(side)) return true;
+    if (FieldAcceptsMouse(game_, side)) return true;
     Error(side == Side::Player ? "поле игрока сейчас не принимает ходы"
                                : "поле компьютера сейчас не принимает ходы");
     return false;
@@ -275,10 +276,7 @@ void CommandSession::Hover(const Words& args) {
     const auto square = ParseSquareWord(args[1]);
     if (!square || !CheckFieldTakesMouse(*side)) return;
     PointerTo(*side);
-    if (*side == Side::Player)
-        PlayerFieldMouseMove(game_, Modifiers{}, *square);
-    else
-        ComputerFieldMouseMove(game_, Modifiers{}, *square);
+    PointAt(game_, *side, *square);
 }
 
 void CommandSession::Click(const Words& args) {
@@ -313,14 +311,7 @@ void CommandSession::Click(const Words& args) {
     }
     if (!CheckFieldTakesMouse(*side)) return;
     PointerTo(*side);
-    // The pointer comes to the square, then the button is released there.
-    if (*side == Side::Player) {
-        PlayerFieldMouseMove(game_, modifiers, *square);
-        PlayerFieldMouseUp(game_, button.value_or(MouseButton::Left), modifiers, *square);
-    } else {
-        ComputerFieldMouseMove(game_, modifiers, *square);
-        ComputerFieldMouseUp(game_, button.value_or(MouseButton::Left), modifiers, *square);
-    }
+    ClickAt(game_, *side, *square, button.value_or(MouseButton::Left), modifiers);
 }
 
 // "Проект судна.": the modification stops at the kind's range, the rotation goes round.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/target_selection.h"
+#include "battle/field_input.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "cli/selfplay_invariants.h"
@@ -111,10 +112,7 @@ class SelfPlayGame final : public Frontend {
             choiceStart_ = Clock::now();
         }
     }
-    void SetFieldEnabled(Side side, bool enabled) override {
-        Expect(!probing_, "выбор цели обращается к окну");
-        enabled_[static_cast<size_t>(SideIndex(side))] = enabled;
-    }
+    void SetFieldEnabled(Side, bool) override { Expect(!probing_, "выбор цели обращается к окну"); }
     void ShowInfo(std::string_view text) override {
         Fail("информационное окно в бою: " + std::string(text));
     }
@@ -144,7 +142,7 @@ class SelfPlayGame final : public Frontend {
     void Expect(bool condition, const char* reason) {
         if (!condition) Fail(reason);
     }
-    bool Enabled(Side side) const { return enabled_[static_cast<size_t>(SideIndex(side))]; }
+    bool Enabled(Side side) const { return FieldAcceptsMouse(game_, side); }
 
     // The player's fleet as a map would put it, then the end of placement exactly as after
     // the 22nd object placed by hand: the computer places its own and the battle begins.
@@ -184,8 +182,7 @@ class SelfPlayGame final : public Frontend {
 
     void ClickComputerField(Square square) {
         Expect(Enabled(Side::Computer), "поле компьютера не принимает ход игрока");
-        ComputerFieldMouseMove(game_, Modifiers{}, square);
-        ComputerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
+        ClickAt(game_, Side::Computer, square);
     }
 
     // A uniform choice among the squares still worth a shot: untouched ones, whatever they
@@ -219,8 +216,7 @@ class SelfPlayGame final : public Frontend {
             lastActionWasShot_ = false;
             Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
             ++shipsGivenUp_;
-            PlayerFieldMouseMove(game_, Modifiers{}, square);
-            PlayerFieldMouseUp(game_, MouseButton::Left, Modifiers{}, square);
+            ClickAt(game_, Side::Player, square);
             return;
         }
         Fail("игрок должен сдать судно, а целых судов у него нет");
@@ -336,7 +332,6 @@ class SelfPlayGame final : public Frontend {
     FleetLayout layout_;
     bool layoutCaptured_ = false;
     ShotCounts shots_;
-    std::array<bool, 2> enabled_{};
     std::vector<Square> candidates_;
     bool lastActionWasShot_ = false;
     int shipsGivenUp_ = 0;

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "battle/field_input.h"
 #include "battle/player_placement.h"
 #include "battle/player_shot.h"
 #include "core/field_info.h"
@@ -256,34 +257,21 @@ void MainWindow::ConnectFields() {
     for (Side side : {Side::Player, Side::Computer}) {
         SquareGrid* grid = fields_[Index(side)];
         connect(grid, &SquareGrid::PointerMoved, this,
-                [this, side, grid](QPoint position, Qt::KeyboardModifiers keys) {
+                [this, side](PointedSquare square, Qt::KeyboardModifiers keys) {
                     const Modifiers modifiers{(keys & Qt::ShiftModifier) != 0,
                                               (keys & Qt::ControlModifier) != 0};
-                    const PointedSquare square = grid->SquareAt(position);
-                    RunHandler([&] {
-                        if (side == Side::Player) {
-                            PlayerFieldMouseMove(game_, modifiers, square);
-                        } else {
-                            ComputerFieldMouseMove(game_, modifiers, square);
-                        }
-                    });
+                    RunHandler([&] { PointAt(game_, side, square, modifiers); });
                 });
         connect(grid, &SquareGrid::ButtonReleased, this,
-                [this, side, grid](Qt::MouseButton qtButton, Qt::KeyboardModifiers keys,
-                                   QPoint position) {
+                [this, side](PointedSquare square, Qt::MouseButton qtButton,
+                             Qt::KeyboardModifiers keys) {
                     const MouseButton button = qtButton == Qt::LeftButton    ? MouseButton::Left
                                                : qtButton == Qt::RightButton ? MouseButton::Right
                                                                              : MouseButton::Middle;
                     const Modifiers modifiers{(keys & Qt::ShiftModifier) != 0,
                                               (keys & Qt::ControlModifier) != 0};
-                    const PointedSquare square = grid->SquareAt(position);
-                    RunHandler([&] {
-                        if (side == Side::Player) {
-                            PlayerFieldMouseUp(game_, button, modifiers, square);
-                        } else {
-                            ComputerFieldMouseUp(game_, button, modifiers, square);
-                        }
-                    });
+                    // The pointer already stands there: its own moves brought it.
+                    RunHandler([&] { ReleaseAt(game_, side, square, button, modifiers); });
                 });
     }
 }
@@ -341,20 +329,20 @@ void MainWindow::EndWait() {
 }
 
 void MainWindow::UpdateFieldEnabling(Side side) {
-    Field(side).setEnabled(fieldAccepts_[Index(side)] && waiting_ == 0);
+    Field(side).setEnabled(FieldAcceptsMouse(game_, side) && waiting_ == 0);
 }
 
 void MainWindow::ShowStatusText(const QString& text) {
     statusLine_->ShowMessage(text);
 }
 
-void MainWindow::SetFieldAccepts(Side side, bool accepts) {
-    fieldAccepts_[Index(side)] = accepts;
+// The game has decided whether a side's field takes the mouse; the window follows it.
+void MainWindow::SetFieldAccepts(Side side) {
     UpdateFieldEnabling(side);
 }
 
-void MainWindow::ShowTurnMarker(Side side) {
-    turnMarkerSide_ = side;
+void MainWindow::ShowTurnMarker() {
+    const Side side = TurnMarkerSide(game_);
     TurnMarker(side).show();
     TurnMarker(Opponent(side)).hide();
 }

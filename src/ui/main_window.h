@@ -119,8 +119,8 @@ class MainWindow : public QMainWindow {
 
     // Requests of the rules (through the frontend).
     void ShowStatusText(const QString& text);
-    void SetFieldAccepts(Side side, bool accepts);
-    void ShowTurnMarker(Side side);
+    void SetFieldAccepts(Side side);
+    void ShowTurnMarker();
     void SetInfoLabels(const InfoLabels& labels);
     void OpenProjectDialog();
     void RequestNewGame();
@@ -273,8 +273,6 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<sound::SoundDevice> soundDevice_;
     std::unique_ptr<sound::Sound> sound_;
 
-    std::array<bool, 2> fieldAccepts_{};
-    Side turnMarkerSide_ = Side::Player;
     bool swapped_ = false;
     bool toolBarShown_ = true;
     bool statusLineShown_ = true;

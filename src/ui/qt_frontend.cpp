@@ -36,12 +36,12 @@ void QtFrontend::ShowBlockNumber(Side side, std::string_view text) {
     window_.BlockIndicator(side).setText(FromUtf8(text));
 }
 
-void QtFrontend::SetFieldEnabled(Side side, bool enabled) {
-    window_.SetFieldAccepts(side, enabled);
+void QtFrontend::SetFieldEnabled(Side side, bool) {
+    window_.SetFieldAccepts(side);
 }
 
-void QtFrontend::SetTurnMarker(Side side) {
-    window_.ShowTurnMarker(side);
+void QtFrontend::SetTurnMarker(Side) {
+    window_.ShowTurnMarker();
 }
 
 // Playing is asynchronous: the call returns at once and the rules go on; no pending window

@@ -78,11 +78,11 @@ void SquareGrid::SetFocusSquare(std::optional<Square> square) {
 }
 
 void SquareGrid::PointAt(Square square, Qt::KeyboardModifiers modifiers) {
-    emit PointerMoved(CellRect(square.Column, square.Row).center(), modifiers);
+    emit PointerMoved(SquareAt(CellRect(square.Column, square.Row).center()), modifiers);
 }
 
 void SquareGrid::Press(Square square, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    emit ButtonReleased(button, modifiers, CellRect(square.Column, square.Row).center());
+    emit ButtonReleased(SquareAt(CellRect(square.Column, square.Row).center()), button, modifiers);
 }
 
 void SquareGrid::paintEvent(QPaintEvent* event) {
@@ -113,11 +113,11 @@ void SquareGrid::paintEvent(QPaintEvent* event) {
 }
 
 void SquareGrid::mouseMoveEvent(QMouseEvent* event) {
-    emit PointerMoved(event->position().toPoint(), event->modifiers());
+    emit PointerMoved(SquareAt(event->position().toPoint()), event->modifiers());
 }
 
 void SquareGrid::mouseReleaseEvent(QMouseEvent* event) {
-    emit ButtonReleased(event->button(), event->modifiers(), event->position().toPoint());
+    emit ButtonReleased(SquareAt(event->position().toPoint()), event->button(), event->modifiers());
 }
 
 }  // namespace marevold::ui

@@ -33,13 +33,16 @@ class SquareGrid : public QWidget {
     // picture; nothing while the keyboard is not in use on this grid.
     void SetFocusSquare(std::optional<Square> square);
     std::optional<Square> FocusSquare() const { return focus_; }
-    // The keyboard's pointer and buttons: the same signals the mouse gives, at the cell's centre.
+    // The keyboard's pointer and buttons: the same signals the mouse gives, on the cell.
     void PointAt(Square square, Qt::KeyboardModifiers modifiers);
     void Press(Square square, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
   signals:
-    void PointerMoved(QPoint position, Qt::KeyboardModifiers modifiers);
-    void ButtonReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    // The pointer moved onto a cell, or off the cells (nothing).
+    void PointerMoved(std::optional<Square> square, Qt::KeyboardModifiers modifiers);
+    // A button was released over a cell, or off the cells (nothing).
+    void ButtonReleased(std::optional<Square> square, Qt::MouseButton button,
+                        Qt::KeyboardModifiers modifiers);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
