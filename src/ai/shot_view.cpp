@@ -15,18 +15,20 @@ constexpr bool IsArmCode(CellCode code) {
 
 }  // namespace
 
-ShotView::ShotView(const Game& game)
+ShotView::ShotView(const Game& game) : ShotView(game, ClassifySquares(game.State.Player().Field)) {}
+
+ShotView::ShotView(const Game& game, const ClassMasks& squares)
     : field_(&game.State.Player().Field),
       level_(std::clamp<int>(game.Settings.IntelligenceLevel, 1, 3)),
       separation_(game.Settings.SeparationOption != 0),
       crossAlive_(game.State.Player().CrossAlive == 1),
       radarKnownEmpty_(game.State.Computer().RadarShown == 1),
       radarCorner_(game.State.Computer().RadarArea.ToSquare()),
-      nearDestroyed_(Around(SquaresWhere(*field_, IsKilledCode))),
-      nearKnownLand_(Around(SquaresWhere(*field_, IsKnownLand))),
-      nearWounded_(Around(SquaresWhere(*field_, IsWoundedCode))),
-      nearWhole_(Around(SquaresWhere(*field_, IsWholeCode))),
-      free_(SquaresWhere(*field_, IsUntouched)),
+      nearDestroyed_(Around(SquaresOf(squares, kClassDestroyed))),
+      nearKnownLand_(Around(SquaresOf(squares, kClassKnownLand))),
+      nearWounded_(Around(SquaresOf(squares, kClassWounded))),
+      nearWhole_(Around(SquaresOf(squares, kClassWhole))),
+      free_(SquaresOf(squares, kClassUntouched)),
       freeByRow_{} {
     for (int c = 0; c < kFieldSize; ++c) {
         const size_t i = static_cast<size_t>(c);

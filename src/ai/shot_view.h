@@ -41,6 +41,7 @@ class ShotView {
     bool CouldBeCrossCentre(int column, int row) const;
 
   private:
+    ShotView(const Game& game, const ClassMasks& squares);
     static bool Has(const ColumnMasks& set, int column, int row) {
         return InField(column, row) && Contains(set, column, row);
     }

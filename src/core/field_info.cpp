@@ -133,12 +133,11 @@ std::string ShotsLine(int moves, const SquareInts& lastShot) {
 // Possible moves are the squares not yet fired at; useful ones are untouched squares that may
 // still hide something, which under separation rules out every square next to known land.
 std::string MovesHint(const Field& field, bool dots, bool separation) {
-    const int possible = CountSquares(SquaresWhere(field, [](CellCode code) {
-        return code == kDotOcean || code == kDotLand || IsUntouched(code);
-    }));
-    ColumnMasks usefulSquares = SquaresWhere(field, IsUntouched);
+    const ClassMasks squares = ClassifySquares(field);
+    const int possible = CountSquares(SquaresOf(squares, kClassOpen));
+    ColumnMasks usefulSquares = SquaresOf(squares, kClassUntouched);
     if (separation) {
-        const ColumnMasks nearLand = Around(SquaresWhere(field, IsKnownLand));
+        const ColumnMasks nearLand = Around(SquaresOf(squares, kClassKnownLand));
         for (int c = 0; c < kFieldSize; ++c)
             usefulSquares[static_cast<size_t>(c)] &=
                 static_cast<std::uint16_t>(~nearLand[static_cast<size_t>(c)]);

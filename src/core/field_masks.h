@@ -27,6 +27,27 @@ ColumnMasks SquaresWhere(const Field& field, Test test) {
     return set;
 }
 
+// What the battle asks of a square's code, one bit per question.
+enum SquareClass : std::uint8_t {
+    kClassDestroyed = 1,   // a part of a destroyed object
+    kClassKnownLand = 2,   // land shown by a dot or a miss
+    kClassWounded = 4,     // a wounded part
+    kClassWhole = 8,       // a whole part
+    kClassUntouched = 16,  // never fired at: untouched water, land or a whole part
+    kClassOpen = 32,       // still a possible move: untouched or a dot
+};
+inline constexpr int kClassCount = 6;
+
+// The squares of each class, by class bit number.
+using ClassMasks = std::array<ColumnMasks, kClassCount>;
+
+// Sorts every square of a field into its classes in one pass.
+ClassMasks ClassifySquares(const Field& field);
+
+inline const ColumnMasks& SquaresOf(const ClassMasks& masks, SquareClass squareClass) {
+    return masks[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(squareClass)))];
+}
+
 // Every square of the field within one square of the set: the union of the set's 3 x 3 blocks.
 inline ColumnMasks Around(const ColumnMasks& set) {
     ColumnMasks around{};
