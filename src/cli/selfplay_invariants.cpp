@@ -1,6 +1,7 @@
 #include "cli/selfplay_invariants.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace marevold {
 
@@ -99,6 +100,12 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) {
         std::array<int, kObjectCount + 1> killedParts = last.KilledParts;
         for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
             const size_t index = static_cast<size_t>(i);
+            // Eight squares at a time while they are as before.
+            if (last.Known && i % 8 == 0 && i + 8 <= kFieldSize * kFieldSize &&
+                std::memcmp(&field.Cells[index], &last.Cells.Cells[index], 8) == 0) {
+                i += 7;
+                continue;
+            }
             const CellCode code = field.Cells[index];
             const CellCode before = last.Cells.Cells[index];
             if (last.Known && code == before) continue;
