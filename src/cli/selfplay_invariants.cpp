@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace marevold {
 
@@ -92,7 +93,9 @@ std::string FleetLayout::CheckSquare(Side side, int index, CellCode code) const 
 // the same way, so the whole field is as checked as if it were read anew.
 std::string FleetLayout::CheckSide(const GameState& state, Side side) {
     const size_t s = static_cast<size_t>(SideIndex(side));
-    if (!(state.Of(side).Objects == objects_[s]))
+    // The tables are plain bytes: compared as such, at every event.
+    static_assert(std::has_unique_object_representations_v<ObjectTable>);
+    if (std::memcmp(&state.Of(side).Objects, &objects_[s], sizeof(ObjectTable)) != 0)
         return "таблица объектов " + SideName(side) + " изменилась в бою";
     const Field& field = state.Of(side).Field;
     SideCheck& last = sides_[s];

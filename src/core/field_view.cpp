@@ -1,5 +1,7 @@
 #include "core/field_view.h"
 
+#include <cstring>
+
 #include "core/field_masks.h"
 
 namespace marevold {
@@ -81,11 +83,26 @@ void RedrawField(Game& game, Side side, bool force) {
     Field& shown = game.State.Of(side).FieldShown;
     auto& drawn = game.View.DrawnImage[Index(side)];
     const std::array<CellCode, kFieldSize* kFieldSize> images = DisplayCodes(game, side);
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
+    constexpr int kChunk = 8;
+    for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
+        const int c = i / kFieldSize;
+        const int r = i % kFieldSize;
+        const Square mark = game.View.RedrawMark;
+        // Eight squares whose codes and pictures are as last drawn, without the marked one,
+        // are passed over at once. The pictures drawn so far are read as they stand now.
+        if (!force && i % kChunk == 0 && i + kChunk <= kFieldSize * kFieldSize) {
+            const size_t at = static_cast<size_t>(i);
+            const int marked = InField(mark) ? FieldIndex(mark.Column, mark.Row) : -1;
+            if (!(marked >= i && marked < i + kChunk) &&
+                std::memcmp(&field.Cells[at], &shown.Cells[at], kChunk) == 0 &&
+                std::memcmp(&images[at], &drawn[at], kChunk) == 0) {
+                i += kChunk - 1;
+                continue;
+            }
+        }
+        {
             const CellCode code = field.At(c, r);
             const CellCode image = images[static_cast<size_t>(FieldIndex(c, r))];
-            const Square mark = game.View.RedrawMark;
             // Besides the stored codes, the picture itself is compared: on the computer's field
             // the masking can change a picture without its code changing (an emptied radar
             // area), and the player must never look at a stale square.
