@@ -72,11 +72,10 @@ int ShipToGiveUp(const Game& game) {
 // The open squares of a block of the player's field: untouched ocean or a whole part.
 int OpenCount(const Game& game, Square corner) {
     int open = 0;
-    for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
-        for (int r = corner.Row; r < corner.Row + kBlockSize; ++r) {
-            const CellCode code = game.State.Player().Field.At(c, r);
-            if (code == kOcean || IsWholeCode(code)) ++open;
-        }
+    ForEachInBlock(corner, [&](Square sq) {
+        const CellCode code = game.State.Player().Field.At(sq);
+        if (code == kOcean || IsWholeCode(code)) ++open;
+    });
     return open;
 }
 
@@ -122,16 +121,15 @@ Square FirstAreaGuess(Game& game, const auto& blocks) {
 void ShowChosenBlock(Game& game, Square corner, Msg message) {
     ShowBlockNumber(game, Side::Player, corner);
     MoveHover(game, Side::Player, corner);
-    for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
-        for (int r = corner.Row; r < corner.Row + kBlockSize; ++r)
-            PaintSquare(game, Side::Player, c, r,
-                        HighlightCode(game.State.Player().Field.At(c, r), false));
+    ForEachInBlock(corner, [&](Square sq) {
+        PaintSquare(game, Side::Player, sq.Column, sq.Row,
+                    HighlightCode(game.State.Player().Field.At(sq), false));
+    });
     ShowMessageCode(game, message);
     game.Ui().PlayWave(Wave::AreaChosen);
     PauseWaitAtLeast(game, kAreaShortPause);
-    for (int c = corner.Column; c < corner.Column + kBlockSize; ++c)
-        for (int r = corner.Row; r < corner.Row + kBlockSize; ++r)
-            DrawFieldSquare(game, Side::Player, c, r);
+    ForEachInBlock(corner,
+                   [&](Square sq) { DrawFieldSquare(game, Side::Player, sq.Column, sq.Row); });
 }
 
 }  // namespace

@@ -166,47 +166,47 @@ void RadarRecheck(Game& game, Side side) {
 void StrikeArea(Game& game, Side side, int column, int row) {
     const ObjectTable& objects = game.State.Of(side).Objects;
     Field field = game.State.Of(side).Field;
-    for (int c = column; c <= column + 2; ++c) {
-        for (int r = row; r <= row + 2; ++r) {
-            if (!InField(c, r)) continue;
-            CellCode& code = field.At(c, r);
-            switch (code) {
-                case kDotOcean:
-                case kOcean:
-                    code = kMissOcean;
-                    game.Ui().PlayWave(Wave::Ocean);
-                    break;
-                case kDotLand:
-                case kLand:
-                    code = kMissLand;
-                    game.Ui().PlayWave(Wave::Land);
-                    break;
-                case kWholeBomber:
-                case kWholeMine:
-                case kWholeRadar:
-                    code = WoundedOf(code);
-                    game.Ui().PlayWave(Wave::Hit);
-                    break;
-                case kWounded:
-                case kWhole: {
-                    game.Ui().PlayWave(Wave::Hit);
-                    // One square of an object in the area is enough: the whole object goes down.
-                    const int owner = objects.ObjectAt(c, r, 1, kLastShipObject);
-                    if (owner == 0) {
-                        code = kWounded;
-                        break;
-                    }
-                    for (int p = 1; p <= ObjectSize(owner); ++p) {
-                        const Square sq = objects.Part(owner, p).ToSquare();
-                        if (InField(sq)) field.At(sq) = kWounded;
-                    }
+    ForEachInBlock(Square{column, row}, [&](Square sq) {
+        const int c = sq.Column;
+        const int r = sq.Row;
+        if (!InField(c, r)) return;
+        CellCode& code = field.At(c, r);
+        switch (code) {
+            case kDotOcean:
+            case kOcean:
+                code = kMissOcean;
+                game.Ui().PlayWave(Wave::Ocean);
+                break;
+            case kDotLand:
+            case kLand:
+                code = kMissLand;
+                game.Ui().PlayWave(Wave::Land);
+                break;
+            case kWholeBomber:
+            case kWholeMine:
+            case kWholeRadar:
+                code = WoundedOf(code);
+                game.Ui().PlayWave(Wave::Hit);
+                break;
+            case kWounded:
+            case kWhole: {
+                game.Ui().PlayWave(Wave::Hit);
+                // One square of an object in the area is enough: the whole object goes down.
+                const int owner = objects.ObjectAt(c, r, 1, kLastShipObject);
+                if (owner == 0) {
+                    code = kWounded;
                     break;
                 }
-                default:
-                    break;
+                for (int p = 1; p <= ObjectSize(owner); ++p) {
+                    const Square part = objects.Part(owner, p).ToSquare();
+                    if (InField(part)) field.At(part) = kWounded;
+                }
+                break;
             }
+            default:
+                break;
         }
-    }
+    });
     game.State.Of(side).Field = field;
 }
 
@@ -218,28 +218,28 @@ void PlaneCrash(Game& game, Side side, int column, int row) {
     std::string& wounds = game.Battle.CrashWounds;
     misses = "(";
     wounds = "(";
-    for (int c = column - 1; c <= column + 1; ++c) {
-        for (int r = row - 1; r <= row + 1; ++r) {
-            if (!InField(c, r)) continue;
-            const bool drawn = game.Random(2) == 1;
-            if (!drawn && !(c == column && r == row)) continue;
-            CellCode& code = field.At(c, r);
-            if (code == kDotOcean || code == kOcean) {
-                code = kMissOcean;
-                game.Ui().PlayWave(Wave::Ocean);
-                misses += SquareName(c, r) + (separation ? " [о], " : ", ");
-            } else if (code == kDotLand || code == kLand) {
-                code = kMissLand;
-                game.Ui().PlayWave(Wave::Land);
-                misses += SquareName(c, r) + (separation ? " [с], " : ", ");
-            } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
-                // The cross, the carrier and the base are armoured against the fire.
-                code = kWounded;
-                game.Ui().PlayWave(Wave::Hit);
-                wounds += SquareName(c, r) + ", ";
-            }
+    ForEachAround(Square{column, row}, [&](Square sq) {
+        const int c = sq.Column;
+        const int r = sq.Row;
+        if (!InField(c, r)) return;
+        const bool drawn = game.Random(2) == 1;
+        if (!drawn && !(c == column && r == row)) return;
+        CellCode& code = field.At(c, r);
+        if (code == kDotOcean || code == kOcean) {
+            code = kMissOcean;
+            game.Ui().PlayWave(Wave::Ocean);
+            misses += SquareName(c, r) + (separation ? " [о], " : ", ");
+        } else if (code == kDotLand || code == kLand) {
+            code = kMissLand;
+            game.Ui().PlayWave(Wave::Land);
+            misses += SquareName(c, r) + (separation ? " [с], " : ", ");
+        } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
+            // The cross, the carrier and the base are armoured against the fire.
+            code = kWounded;
+            game.Ui().PlayWave(Wave::Hit);
+            wounds += SquareName(c, r) + ", ";
         }
-    }
+    });
     CloseList(misses);
     CloseList(wounds);
     game.State.Of(side).Field = field;

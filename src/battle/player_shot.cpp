@@ -54,9 +54,8 @@ void SetPointedArea(Game& game, Square corner) {
 }
 
 void RedrawBlock(Game& game, Square corner) {
-    for (int c = corner.Column; c <= corner.Column + 2; ++c)
-        for (int r = corner.Row; r <= corner.Row + 2; ++r)
-            DrawFieldSquare(game, Side::Computer, c, r);
+    ForEachInBlock(corner,
+                   [&](Square sq) { DrawFieldSquare(game, Side::Computer, sq.Column, sq.Row); });
 }
 
 // The area a click in phases 4 and 5 chooses is the block under the click; a highlight left
@@ -271,19 +270,18 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         if (moved) {
             game.Ui().PlayWave(Wave::AreaChanged);
             if (old.IsSet()) {
-                for (int c = old.Column; c <= old.Column + 2; ++c)
-                    for (int r = old.Row; r <= old.Row + 2; ++r) {
-                        MarkForRedraw(game, Square{c, r});
-                        RedrawField(game, Side::Computer, false);
-                    }
+                ForEachInBlock(old.ToSquare(), [&](Square sq) {
+                    MarkForRedraw(game, sq);
+                    RedrawField(game, Side::Computer, false);
+                });
             }
         }
         // Whole parts stay hidden in the highlight: the block shows only what the player knows.
         if (moved || changed || !hover)
-            for (int c = corner.Column; c <= corner.Column + 2; ++c)
-                for (int r = corner.Row; r <= corner.Row + 2; ++r)
-                    PaintSquare(game, Side::Computer, c, r,
-                                HighlightCode(state.Computer().Field.At(c, r), true));
+            ForEachInBlock(corner, [&](Square sq) {
+                PaintSquare(game, Side::Computer, sq.Column, sq.Row,
+                            HighlightCode(state.Computer().Field.At(sq), true));
+            });
         SetPointedArea(game, corner);
     }
     state.LastPointedSquare = SquareInts{square.Column, square.Row};

@@ -39,6 +39,20 @@ constexpr int FieldIndex(int column, int row) {
     return column * kFieldSize + row;
 }
 
+// Each square of the 3 x 3 block whose top-left square is `corner`, column by column, top to
+// bottom; squares beyond the field's edge are visited too.
+template <typename Visit>
+constexpr void ForEachInBlock(Square corner, Visit&& visit) {
+    for (int c = corner.Column; c < corner.Column + 3; ++c)
+        for (int r = corner.Row; r < corner.Row + 3; ++r) visit(Square{c, r});
+}
+
+// The square and each of its eight neighbours, in the same order.
+template <typename Visit>
+constexpr void ForEachAround(Square centre, Visit&& visit) {
+    ForEachInBlock(Square{centre.Column - 1, centre.Row - 1}, visit);
+}
+
 // Block numbers 1..25, left to right, top to bottom.
 constexpr int BlockNumber(int column, int row) {
     return (row / 3) * 5 + (column / 3) + 1;

@@ -22,7 +22,8 @@ KeyboardPlay::KeyboardPlay(SquareGrid& player, SquareGrid& computer, std::functi
     : grids_{&player, &computer}, phase_(std::move(phase)) {}
 
 Side KeyboardPlay::FieldOfPhase(int phase) {
-    return phase == Phase::Placement || phase == Phase::GiveUpShip ? Side::Player : Side::Computer;
+    const Phase asked = static_cast<Phase>(phase);
+    return asked == Phase::Placement || asked == Phase::GiveUpShip ? Side::Player : Side::Computer;
 }
 
 SquareGrid& KeyboardPlay::Grid(Side side) const {

@@ -19,8 +19,6 @@
 namespace marevold::ui {
 namespace {
 
-constexpr int kRotateWave = 1;
-constexpr int kModifyWave = 2;
 const QString kSection = QStringLiteral("ProektForm");
 
 // A panel with a text and the small up/down arrows beside it.
@@ -120,14 +118,14 @@ void ProjectDialog::Open() {
 }
 
 void ProjectDialog::StepModificationBy(int step) {
-    game_.Ui().PlayWave(kModifyWave);
+    game_.Ui().PlayWave(Wave::Modify);
     game_.State.ProjectModification = static_cast<std::uint8_t>(
         StepModification(game_.State.PlaceKind, game_.State.ProjectModification, step));
     Rebuild();
 }
 
 void ProjectDialog::StepRotationBy(int step) {
-    game_.Ui().PlayWave(kRotateWave);
+    game_.Ui().PlayWave(Wave::Rotate);
     game_.State.ProjectRotation = StepRotation(game_.State.ProjectRotation, step);
     Rebuild();
 }

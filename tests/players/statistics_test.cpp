@@ -168,22 +168,23 @@ TEST(RecordGameResult, TheEndOfABattleRecordsAndForgetsTheGame) {
 TEST(RevealMode, AccessCodeAndObjectNumber) {
     const struct {
         std::string keys;
-        int phase;
+        Phase phase;
         bool unfair;
         std::vector<std::string> events;
     } cases[] = {
-        {"PEEK00", 2, false, {}},
-        {"PEEK23", 2, false, {}},
-        {"PEEK31", 2, false, {}},
-        {"PEEKA05", 2, false, {}},
-        {"PPEEK05", 2, false, {}},
-        {"PEEK05", 1, true, {}},
-        {"peek21", 2, true, {"draw 2 4 5 17", "wait 1.000000", "draw 2 4 5 6"}},
-        {"pe-ek 22", 3, true, {"draw 2 0 0 13", "wait 1.000000", "draw 2 0 0 19"}},
+        {"PEEK00", Phase::PlayerShot, false, {}},
+        {"PEEK23", Phase::PlayerShot, false, {}},
+        {"PEEK31", Phase::PlayerShot, false, {}},
+        {"PEEKA05", Phase::PlayerShot, false, {}},
+        {"PPEEK05", Phase::PlayerShot, false, {}},
+        {"PEEK05", Phase::Placement, true, {}},
+        {"peek21", Phase::PlayerShot, true, {"draw 2 4 5 17", "wait 1.000000", "draw 2 4 5 6"}},
+        {"pe-ek 22", Phase::GiveUpShip, true, {"draw 2 0 0 13", "wait 1.000000", "draw 2 0 0 19"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("keys " + c.keys);
         PlayersFixture f;
-        f.game.State.GamePhase = static_cast<Phase>(c.phase);
+        f.game.State.GamePhase = c.phase;
         f.game.State.Computer().Objects.Part(21, 1) = SquareBytes{4, 5};
         f.game.State.Computer().Field.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
         f.game.State.Computer().Objects.Part(22, 1) = SquareBytes{0, 0};

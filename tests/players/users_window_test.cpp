@@ -38,31 +38,34 @@ TEST(UsersWindow, ButtonsRefuseWithTheFirstFailingCondition) {
         Button button;
         int users;
         int selected;
-        int phase;
+        Phase phase;
         int current;
         std::string_view refusal;  // empty: the dialog opens
     } cases[] = {
-        {Button::Select, 0, 1, 3, 1, pt::kSelectNoUsers},
-        {Button::Select, 2, 3, 3, 1, pt::kSelectNoRow},
-        {Button::Select, 2, 1, 3, 1, pt::kSelectPhase},
-        {Button::Select, 2, 1, 10, 1, pt::kSelectConnected},
-        {Button::Select, 2, 2, 10, 0, {}},
-        {Button::Select, 2, 2, 1, 0, {}},
-        {Button::Disconnect, 2, 1, 2, 0, pt::kDisconnectNobody},
-        {Button::Disconnect, 2, 1, 2, 1, pt::kDisconnectPhase},
-        {Button::Disconnect, 2, 1, 1, 2, {}},
-        {Button::Add, 100, 1, 2, 0, pt::kAddNoRoom},
-        {Button::Add, 99, 1, 2, 0, {}},
-        {Button::Delete, 0, 1, 1, 0, pt::kDeleteNoUsers},
-        {Button::Delete, 2, 5, 1, 1, pt::kDeleteNoRow},
-        {Button::Delete, 2, 1, 1, 1, pt::kDeleteConnected},
-        {Button::Delete, 2, 2, 4, 1, {}},
+        {Button::Select, 0, 1, Phase::GiveUpShip, 1, pt::kSelectNoUsers},
+        {Button::Select, 2, 3, Phase::GiveUpShip, 1, pt::kSelectNoRow},
+        {Button::Select, 2, 1, Phase::GiveUpShip, 1, pt::kSelectPhase},
+        {Button::Select, 2, 1, Phase::Over, 1, pt::kSelectConnected},
+        {Button::Select, 2, 2, Phase::Over, 0, {}},
+        {Button::Select, 2, 2, Phase::Placement, 0, {}},
+        {Button::Disconnect, 2, 1, Phase::PlayerShot, 0, pt::kDisconnectNobody},
+        {Button::Disconnect, 2, 1, Phase::PlayerShot, 1, pt::kDisconnectPhase},
+        {Button::Disconnect, 2, 1, Phase::Placement, 2, {}},
+        {Button::Add, 100, 1, Phase::PlayerShot, 0, pt::kAddNoRoom},
+        {Button::Add, 99, 1, Phase::PlayerShot, 0, {}},
+        {Button::Delete, 0, 1, Phase::Placement, 0, pt::kDeleteNoUsers},
+        {Button::Delete, 2, 5, Phase::Placement, 1, pt::kDeleteNoRow},
+        {Button::Delete, 2, 1, Phase::Placement, 1, pt::kDeleteConnected},
+        {Button::Delete, 2, 2, Phase::RadarChoice, 1, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(int(c.button)) + ", " + std::to_string(c.users) +
+                     " users, row " + std::to_string(c.selected) + ", phase " +
+                     std::to_string(int(c.phase)) + ", connected " + std::to_string(c.current));
         PlayersFixture f;
         for (int k = 0; k < c.users; ++k) f.AddUsers({"U" + std::to_string(k + 1)});
         f.game.Players.SelectedRow = c.selected;
-        f.game.State.GamePhase = static_cast<Phase>(c.phase);
+        f.game.State.GamePhase = c.phase;
         f.game.Users.CurrentUser = c.users > 0 ? c.current : 0;
         Press(f.game, c.button);
         if (c.refusal.empty()) {

@@ -65,23 +65,25 @@ TEST_F(PositionReportTest, BattleListsMissesWoundsAndLossesOfBothFields) {
 
 TEST_F(PositionReportTest, TheLastEntryNamesThePhase) {
     struct Case {
-        int phase;
+        Phase phase;
         int playerRemaining;
         const char* line;
     };
     const Case cases[] = {
-        {3, 22, "Текущий этап игры: ожидание сдачи судна игрока."},
-        {4, 22,
+        {Phase::GiveUpShip, 22, "Текущий этап игры: ожидание сдачи судна игрока."},
+        {Phase::RadarChoice, 22,
          "Текущий этап игры: ожидание выбора игроком квадрата для получения информации о нем."},
-        {5, 22, "Текущий этап игры: ожидание выбора игроком квадрата для его уничтожения."},
-        {10, 0, "Игра завершена. Победа компьютера."},
-        {10, 4, "Игра завершена. Победа игрока."},
+        {Phase::StrikeChoice, 22,
+         "Текущий этап игры: ожидание выбора игроком квадрата для его уничтожения."},
+        {Phase::Over, 0, "Игра завершена. Победа компьютера."},
+        {Phase::Over, 4, "Игра завершена. Победа игрока."},
     };
     for (const Case& c : cases) {
-        game.State.GamePhase = static_cast<Phase>(c.phase);
+        SCOPED_TRACE(c.line);
+        game.State.GamePhase = c.phase;
         game.State.Player().Remaining = static_cast<std::uint8_t>(c.playerRemaining);
         game.State.Computer().Remaining = c.playerRemaining == 0 ? 3 : 0;
-        EXPECT_EQ(PositionReport(game.State, false).back(), c.line) << c.phase;
+        EXPECT_EQ(PositionReport(game.State, false).back(), c.line);
     }
 }
 
