@@ -1,6 +1,7 @@
 #include "ai/shot_view.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace marevold::ai {
 
@@ -14,36 +15,27 @@ constexpr bool IsArmCode(CellCode code) {
 
 }  // namespace
 
-ShotView::ShotView(const Game& game)
+ShotView::ShotView(const Game& game) : ShotView(game, ClassifySquares(game.State.Player().Field)) {}
+
+ShotView::ShotView(const Game& game, const ClassMasks& squares)
     : field_(&game.State.Player().Field),
       level_(std::clamp<int>(game.Settings.IntelligenceLevel, 1, 3)),
       separation_(game.Settings.SeparationOption != 0),
       crossAlive_(game.State.Player().CrossAlive == 1),
       radarKnownEmpty_(game.State.Computer().RadarShown == 1),
-      radarCorner_(game.State.Computer().RadarArea.ToSquare()) {
-    // Each square's code is spread over the blocks it belongs to.
-    std::array<std::uint8_t, kFieldSize * kFieldSize> near{};
+      radarCorner_(game.State.Computer().RadarArea.ToSquare()),
+      nearDestroyed_(Around(SquaresOf(squares, kClassDestroyed))),
+      nearKnownLand_(Around(SquaresOf(squares, kClassKnownLand))),
+      nearWounded_(Around(SquaresOf(squares, kClassWounded))),
+      nearWhole_(Around(SquaresOf(squares, kClassWhole))),
+      free_(SquaresOf(squares, kClassUntouched)),
+      freeByRow_{} {
     for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            const CellCode code = field_->At(c, r);
-            std::uint8_t flag = 0;
-            if (IsKilledCode(code)) flag = kNearDestroyed;
-            if (IsKnownLand(code)) flag = kNearKnownLand;
-            if (IsWoundedCode(code)) flag = kNearWounded;
-            if (IsWholeCode(code)) flag = kNearWhole;
-            if (flag == 0) continue;
-            for (int nc = c - 1; nc <= c + 1; ++nc)
-                for (int nr = r - 1; nr <= r + 1; ++nr)
-                    if (InField(nc, nr)) near[static_cast<size_t>(FieldIndex(nc, nr))] |= flag;
-        }
-    }
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            const size_t i = static_cast<size_t>(FieldIndex(c, r));
-            facts_[i] = near[i];
-            if (IsUntouched(field_->At(c, r)) && (near[i] & (kNearDestroyed | kNearKnownLand)) == 0)
-                facts_[i] |= kFree;
-        }
+        const size_t i = static_cast<size_t>(c);
+        free_[i] = static_cast<std::uint16_t>(free_[i] & ~(nearDestroyed_[i] | nearKnownLand_[i]));
+        for (unsigned rows = free_[i]; rows != 0; rows &= rows - 1)
+            freeByRow_[static_cast<size_t>(std::countr_zero(rows))] |=
+                static_cast<std::uint16_t>(1u << c);
     }
 }
 
@@ -51,6 +43,19 @@ bool ShotView::InRadarArea(int column, int row) const {
     return radarKnownEmpty_ && column >= radarCorner_.Column && column <= radarCorner_.Column + 2 &&
            row >= radarCorner_.Row && row <= radarCorner_.Row + 2;
 }
+
+namespace {
+
+// The free squares next to position `at` of a line, counted outward on each side until the
+// first square that is not free or the field's edge.
+int FreeAround(std::uint16_t line, int at) {
+    const unsigned notFree = ~static_cast<unsigned>(line);
+    const int before = at - std::bit_width(notFree & ((1u << at) - 1));
+    const int after = std::countr_zero(notFree >> (at + 1));
+    return before + after;
+}
+
+}  // namespace
 
 int ShotView::FreeRun(int column, int row, int stepColumn, int stepRow) const {
     int count = 0;
@@ -61,9 +66,17 @@ int ShotView::FreeRun(int column, int row, int stepColumn, int stepRow) const {
 }
 
 int ShotView::FreeLineLength(int column, int row, int orientation) const {
-    const int alongRow = 1 + FreeRun(column, row, -1, 0) + FreeRun(column, row, 1, 0);
+    if (!InField(column, row)) {
+        // Off the field the line is walked square by square.
+        const int alongRow = 1 + FreeRun(column, row, -1, 0) + FreeRun(column, row, 1, 0);
+        const int alongColumn = 1 + FreeRun(column, row, 0, -1) + FreeRun(column, row, 0, 1);
+        return orientation == kRowLine      ? alongRow
+               : orientation == kColumnLine ? alongColumn
+                                            : std::max(alongRow, alongColumn);
+    }
+    const int alongRow = 1 + FreeAround(freeByRow_[static_cast<size_t>(row)], column);
     if (orientation == kRowLine) return alongRow;
-    const int alongColumn = 1 + FreeRun(column, row, 0, -1) + FreeRun(column, row, 0, 1);
+    const int alongColumn = 1 + FreeAround(free_[static_cast<size_t>(column)], row);
     if (orientation == kColumnLine) return alongColumn;
     return std::max(alongRow, alongColumn);
 }

@@ -1,10 +1,12 @@
 // What the computer can read off the player's field when it picks a target: for every square
 // the facts that its 3 x 3 block gives away. One choice of target makes hundreds of draws and
-// asks the same questions again and again, so the facts are gathered once per choice.
+// asks the same questions again and again, so the facts are gathered once per choice, as sets
+// of squares a few shifts build.
 #pragma once
 
 #include <array>
 
+#include "core/field_masks.h"
 #include "core/game.h"
 
 namespace marevold::ai {
@@ -28,27 +30,20 @@ class ShotView {
     bool InRadarArea(int column, int row) const;
 
     // Block facts; a square outside the field has none of them.
-    bool NextToDestroyed(int column, int row) const { return Has(column, row, kNearDestroyed); }
-    bool NextToKnownLand(int column, int row) const { return Has(column, row, kNearKnownLand); }
-    bool BlockHasWounded(int column, int row) const { return Has(column, row, kNearWounded); }
-    bool BlockHasWhole(int column, int row) const { return Has(column, row, kNearWhole); }
+    bool NextToDestroyed(int column, int row) const { return Has(nearDestroyed_, column, row); }
+    bool NextToKnownLand(int column, int row) const { return Has(nearKnownLand_, column, row); }
+    bool BlockHasWounded(int column, int row) const { return Has(nearWounded_, column, row); }
+    bool BlockHasWhole(int column, int row) const { return Has(nearWhole_, column, row); }
     // Untouched, with no destroyed part and no known land around it: a ship may still lie here.
-    bool IsFree(int column, int row) const { return Has(column, row, kFree); }
+    bool IsFree(int column, int row) const { return Has(free_, column, row); }
 
     int FreeLineLength(int column, int row, int orientation) const;
     bool CouldBeCrossCentre(int column, int row) const;
 
   private:
-    enum : std::uint8_t {
-        kNearDestroyed = 1,
-        kNearKnownLand = 2,
-        kNearWounded = 4,
-        kNearWhole = 8,
-        kFree = 16,
-    };
-    bool Has(int column, int row, std::uint8_t flag) const {
-        return InField(column, row) &&
-               (facts_[static_cast<size_t>(FieldIndex(column, row))] & flag) != 0;
+    ShotView(const Game& game, const ClassMasks& squares);
+    static bool Has(const ColumnMasks& set, int column, int row) {
+        return InField(column, row) && Contains(set, column, row);
     }
     int FreeRun(int column, int row, int stepColumn, int stepRow) const;
 
@@ -58,7 +53,12 @@ class ShotView {
     bool crossAlive_;
     bool radarKnownEmpty_;
     Square radarCorner_;
-    std::array<std::uint8_t, kFieldSize * kFieldSize> facts_{};
+    ColumnMasks nearDestroyed_;
+    ColumnMasks nearKnownLand_;
+    ColumnMasks nearWounded_;
+    ColumnMasks nearWhole_;
+    ColumnMasks free_;       // by column: bit r of column c
+    ColumnMasks freeByRow_;  // the same squares by row: bit c of row r
 };
 
 }  // namespace marevold::ai

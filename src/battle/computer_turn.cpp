@@ -178,6 +178,7 @@ void ComputerTurn(Game& game) {
         state.TurnSide = Side::Player;
 
         const Square target = ChooseComputerTarget(game);
+        game.Ui().ComputerTargetChosen(target);
         state.Computer().LastShot = SquareInts{target.Column, target.Row};
         ShowBlockNumber(game, Side::Player, target);
         MoveHover(game, Side::Player, target);

@@ -126,7 +126,8 @@ SelfPlayReport RunSelfPlay(const SelfPlayOptions& options, std::ostream* failure
             SaveLoadStep keep;
             keep.KeepFinalRecord = saveLoad;
             SelfPlayGameResult result =
-                PlaySelfPlayGame(settings, gameSeed, strategySeed, scratch.Path(), keep);
+                PlaySelfPlayGame(settings, gameSeed, strategySeed, scratch.Path(), keep,
+                                 summary.SlowestTargetMicroseconds);
             ++summary.Games;
             if (saveLoad && result.Failure.empty()) {
                 // The same game again, saved and loaded before one of the player's clicks.
@@ -135,7 +136,8 @@ SelfPlayReport RunSelfPlay(const SelfPlayOptions& options, std::ostream* failure
                                 std::max(1, result.PlayerActions);
                 step.File = scratch.Path() / "selfplay.sav";
                 const SelfPlayGameResult again =
-                    PlaySelfPlayGame(settings, gameSeed, strategySeed, scratch.Path(), step);
+                    PlaySelfPlayGame(settings, gameSeed, strategySeed, scratch.Path(), step,
+                                     summary.SlowestTargetMicroseconds);
                 ++summary.SaveLoadGames;
                 if (const std::string difference = SaveLoadDifference(result, again);
                     !difference.empty())

@@ -55,8 +55,11 @@ class SelfPlayGame final : public Frontend {
   public:
     SelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
                  std::uint32_t strategySeed, const std::filesystem::path& dataDir,
-                 const SaveLoadStep& saveLoad)
-        : game_(*this, dataDir, gameSeed), strategy_(strategySeed), saveLoad_(saveLoad) {
+                 const SaveLoadStep& saveLoad, double slowestTargetSoFar)
+        : game_(*this, dataDir, gameSeed),
+          strategy_(strategySeed),
+          saveLoad_(saveLoad),
+          slowestBefore_(slowestTargetSoFar) {
         GameSettings& options = game_.Settings;
         options.IntelligenceLevel = static_cast<std::uint8_t>(settings.Level);
         options.SeparationOption = settings.Separation ? 1 : 0;
@@ -117,6 +120,12 @@ class SelfPlayGame final : public Frontend {
         ++eventCount_;
         CheckNow();
         checkMicroseconds_ += MicrosecondsSince(start);
+        if (choicePending_) {
+            choicePending_ = false;
+            probing_ = true;
+            generatorBeforeChoice_ = game_.Generator();
+            choiceStart_ = Clock::now();
+        }
     }
     void SetFieldEnabled(Side, bool) override { Expect(!probing_, "выбор цели обращается к окну"); }
     void ShowInfo(std::string_view text) override {
@@ -238,32 +247,40 @@ class SelfPlayGame final : public Frontend {
         ClickComputerField(Square{column, row});
     }
 
-    // Each pass of the computer's turn opens with its "thinking" message, before it chooses.
-    // The choice is timed on a copy of the game, so the game's own generator is untouched,
-    // and the copy must choose what the game then chooses.
+    // Each pass of the computer's turn opens with its "thinking" message and a pause, then the
+    // computer chooses its target. The choice is timed as the game makes it, from the end of
+    // the pause to the report of the chosen square; nothing in between may reach the window.
+    // Only a choice slower than every one before is made again, on copies, to be timed anew.
     void StartComputerPass() {
         FinishComputerPass();
         if (++computerPasses_ > kMaxComputerPasses) Fail("ход компьютера не кончается");
         passOpen_ = true;
+        choicePending_ = true;
         passStartField_ = game_.State.Player().Field;
-        double microseconds = TimeTargetChoice(predictedTarget_);
-        // A new slowest time is taken again on fresh copies, so that a moment the machine
-        // spent elsewhere is not charged to the choice.
-        for (int again = 0; again < 2 && microseconds > slowestTarget_; ++again) {
-            Square ignored;
-            microseconds = std::min(microseconds, TimeTargetChoice(ignored));
-        }
+    }
+
+    void ComputerTargetChosen(Square target) override {
+        double microseconds = MicrosecondsSince(choiceStart_);
+        Expect(probing_, "цель выбрана без сообщения и паузы перед выбором");
+        chosenTarget_ = target;
+        // A new slowest time is taken again on fresh copies of the game as it was before the
+        // choice, so that a moment the machine spent elsewhere is not charged to the choice.
+        const double slowest = std::max(slowestTarget_, slowestBefore_);
+        for (int again = 0; again < 2 && microseconds > slowest; ++again)
+            microseconds = std::min(microseconds, TimeChoiceAgain(target));
+        probing_ = false;
         slowestTarget_ = std::max(slowestTarget_, microseconds);
     }
 
-    double TimeTargetChoice(Square& target) {
+    double TimeChoiceAgain(Square target) {
         Game copy = game_;
-        copy.State.TurnSide = Side::Player;
-        probing_ = true;
+        copy.Generator() = generatorBeforeChoice_;
         const Clock::time_point start = Clock::now();
-        target = ChooseComputerTarget(copy);
+        const Square again = ChooseComputerTarget(copy);
         const double microseconds = MicrosecondsSince(start);
-        probing_ = false;
+        if (!(again == target))
+            Fail("цель компьютера " + SquareName(target) + " не та, что выбрана на копии игры (" +
+                 SquareName(again) + ")");
         return microseconds;
     }
 
@@ -277,9 +294,9 @@ class SelfPlayGame final : public Frontend {
     void FinishComputerPass() {
         if (!passOpen_) return;
         const Square chosen = game_.State.Computer().LastShot.ToSquare();
-        if (!(chosen == predictedTarget_))
-            Fail("цель компьютера " + SquareName(chosen) + " не та, что выбрана на копии игры (" +
-                 SquareName(predictedTarget_) + ")");
+        if (!(chosen == chosenTarget_))
+            Fail("цель компьютера " + SquareName(chosen) + " не та, что он выбрал (" +
+                 SquareName(chosenTarget_) + ")");
         if (PassFired()) ++shots_.Computer;
         passOpen_ = false;
     }
@@ -357,7 +374,10 @@ class SelfPlayGame final : public Frontend {
 
     bool passOpen_ = false;
     Field passStartField_;
-    Square predictedTarget_ = kNoSquare;
+    bool choicePending_ = false;  // the pass's pause is still to come
+    Clock::time_point choiceStart_;
+    GameRandom generatorBeforeChoice_{0};
+    Square chosenTarget_ = kNoSquare;
     int computerPasses_ = 0;
     bool probing_ = false;
 
@@ -368,6 +388,7 @@ class SelfPlayGame final : public Frontend {
     long eventCount_ = 0;
     double checkMicroseconds_ = 0;
     double slowestTarget_ = 0;
+    double slowestBefore_ = 0;  // the slowest choice of the games played before this one
 };
 
 }  // namespace
@@ -375,8 +396,8 @@ class SelfPlayGame final : public Frontend {
 SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
                                     std::uint32_t strategySeed,
                                     const std::filesystem::path& dataDir,
-                                    const SaveLoadStep& saveLoad) {
-    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir, saveLoad);
+                                    const SaveLoadStep& saveLoad, double slowestTargetSoFar) {
+    SelfPlayGame game(settings, gameSeed, strategySeed, dataDir, saveLoad, slowestTargetSoFar);
     return game.Play();
 }
 

@@ -44,10 +44,12 @@ struct SaveLoadStep {
 
 // Plays one whole game. gameSeed drives the game's own generator, strategySeed the player's
 // strategy, so the game sees exactly the draws it would see with a human player. dataDir is a
-// scratch folder for the files a new game writes.
+// scratch folder for the files a new game writes. A choice of target slower than
+// slowestTargetSoFar (the run's slowest until now) is timed again before it is reported.
 SelfPlayGameResult PlaySelfPlayGame(const SelfPlaySettings& settings, std::uint32_t gameSeed,
                                     std::uint32_t strategySeed,
                                     const std::filesystem::path& dataDir,
-                                    const SaveLoadStep& saveLoad = {});
+                                    const SaveLoadStep& saveLoad = {},
+                                    double slowestTargetSoFar = 0);
 
 }  // namespace marevold

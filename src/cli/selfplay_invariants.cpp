@@ -1,6 +1,8 @@
 #include "cli/selfplay_invariants.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace marevold {
 
@@ -38,6 +40,7 @@ std::string FleetLayout::Capture(const GameState& state) {
         const size_t s = static_cast<size_t>(SideIndex(side));
         objects_[s] = state.Of(side).Objects;
         owner_[s].fill(0);
+        sides_[s] = SideCheck{};
         const Field& field = state.Of(side).Field;
         for (int n = 1; n <= kObjectCount; ++n) {
             for (int p = 1; p <= ObjectSize(n); ++p) {
@@ -69,43 +72,73 @@ std::string FleetLayout::Capture(const GameState& state) {
     return {};
 }
 
-std::string FleetLayout::CheckSide(const GameState& state, Side side) const {
+std::string FleetLayout::CheckSquare(Side side, int index, CellCode code) const {
     const size_t s = static_cast<size_t>(SideIndex(side));
-    if (!(state.Of(side).Objects == objects_[s]))
-        return "таблица объектов " + SideName(side) + " изменилась в бою";
-    const Field& field = state.Of(side).Field;
-    std::array<int, kObjectCount + 1> killedParts{};
-    for (int column = 0; column < kFieldSize; ++column) {
-        for (int row = 0; row < kFieldSize; ++row) {
-            const CellCode code = field.At(column, row);
-            const int owner = owner_[s][static_cast<size_t>(FieldIndex(column, row))];
-            if (!IsStoredCode(code))
-                return "недопустимый код " + std::to_string(code) + ", " + Where(side, column, row);
-            if (owner == 0 && !IsEmptyCode(code))
-                return "код части " + std::to_string(code) + " вне объектов, " +
-                       Where(side, column, row);
-            const auto& family = families_[static_cast<size_t>(owner)];
-            if (owner != 0 && code != family[0] && code != family[1] && code != family[2])
-                return "объект " + std::to_string(owner) + ": чужой код " + std::to_string(code) +
-                       ", " + Where(side, column, row);
-            if (owner != 0 && IsKilledCode(code)) ++killedParts[static_cast<size_t>(owner)];
-        }
-    }
-    int alive = 0;
-    for (int n = 1; n <= kObjectCount; ++n) {
-        const int killed = killedParts[static_cast<size_t>(n)];
-        if (killed != 0 && killed != ObjectSize(n))
-            return "объект " + std::to_string(n) + " " + SideName(side) + " уничтожен не целиком";
-        if (killed == 0) ++alive;
-    }
-    const int remaining = state.Of(side).Remaining;
-    if (remaining != alive)
-        return "осталось объектов " + SideName(side) + ": счётчик " + std::to_string(remaining) +
-               ", на поле " + std::to_string(alive);
+    const int column = index / kFieldSize;
+    const int row = index % kFieldSize;
+    const int owner = owner_[s][static_cast<size_t>(index)];
+    if (!IsStoredCode(code))
+        return "недопустимый код " + std::to_string(code) + ", " + Where(side, column, row);
+    if (owner == 0 && !IsEmptyCode(code))
+        return "код части " + std::to_string(code) + " вне объектов, " + Where(side, column, row);
+    const auto& family = families_[static_cast<size_t>(owner)];
+    if (owner != 0 && code != family[0] && code != family[1] && code != family[2])
+        return "объект " + std::to_string(owner) + ": чужой код " + std::to_string(code) + ", " +
+               Where(side, column, row);
     return {};
 }
 
-std::string FleetLayout::Check(const GameState& state, const ShotCounts& shots) const {
+// Only the squares that changed since the last sound field are checked again; the others
+// passed then and still hold the same codes. The destroyed parts of each object are counted
+// the same way, so the whole field is as checked as if it were read anew.
+std::string FleetLayout::CheckSide(const GameState& state, Side side) {
+    const size_t s = static_cast<size_t>(SideIndex(side));
+    // The tables are plain bytes: compared as such, at every event.
+    static_assert(std::has_unique_object_representations_v<ObjectTable>);
+    if (std::memcmp(&state.Of(side).Objects, &objects_[s], sizeof(ObjectTable)) != 0)
+        return "таблица объектов " + SideName(side) + " изменилась в бою";
+    const Field& field = state.Of(side).Field;
+    SideCheck& last = sides_[s];
+    if (!last.Known || !(field == last.Cells)) {
+        std::array<int, kObjectCount + 1> killedParts = last.KilledParts;
+        for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
+            const size_t index = static_cast<size_t>(i);
+            // Eight squares at a time while they are as before.
+            if (last.Known && i % 8 == 0 && i + 8 <= kFieldSize * kFieldSize &&
+                std::memcmp(&field.Cells[index], &last.Cells.Cells[index], 8) == 0) {
+                i += 7;
+                continue;
+            }
+            const CellCode code = field.Cells[index];
+            const CellCode before = last.Cells.Cells[index];
+            if (last.Known && code == before) continue;
+            if (std::string error = CheckSquare(side, i, code); !error.empty()) return error;
+            const size_t owner = static_cast<size_t>(owner_[s][index]);
+            if (owner == 0) continue;
+            if (last.Known && IsKilledCode(before)) --killedParts[owner];
+            if (IsKilledCode(code)) ++killedParts[owner];
+        }
+        int alive = 0;
+        for (int n = 1; n <= kObjectCount; ++n) {
+            const int killed = killedParts[static_cast<size_t>(n)];
+            if (killed != 0 && killed != ObjectSize(n))
+                return "объект " + std::to_string(n) + " " + SideName(side) +
+                       " уничтожен не целиком";
+            if (killed == 0) ++alive;
+        }
+        last.Known = true;
+        last.Cells = field;
+        last.KilledParts = killedParts;
+        last.Alive = alive;
+    }
+    const int remaining = state.Of(side).Remaining;
+    if (remaining != last.Alive)
+        return "осталось объектов " + SideName(side) + ": счётчик " + std::to_string(remaining) +
+               ", на поле " + std::to_string(last.Alive);
+    return {};
+}
+
+std::string FleetLayout::Check(const GameState& state, const ShotCounts& shots) {
     for (Side side : {Side::Player, Side::Computer})
         if (std::string error = CheckSide(state, side); !error.empty()) return error;
     if (shots.Player > kMaxShots || shots.Computer > kMaxShots)

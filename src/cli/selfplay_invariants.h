@@ -16,7 +16,8 @@ struct ShotCounts {
 };
 
 // The object tables as the battle began, with the owner of every square. Objects never move
-// during a battle, so the tables are checked once and then only compared.
+// during a battle, so the tables are checked once and then only compared. Each field is kept
+// as last found sound, so that a check reads again only the squares that changed.
 class FleetLayout {
   public:
     // Empty when both fleets are sound: every object has its squares inside the field, the
@@ -31,15 +32,24 @@ class FleetLayout {
     // - the move counters equal the shots fired (the counters are bytes), at most 225 a side;
     // - the object tables are those of the battle's start;
     // - the phase, the turn and the salvo counters hold values of the battle.
-    std::string Check(const GameState& state, const ShotCounts& shots) const;
+    std::string Check(const GameState& state, const ShotCounts& shots);
 
   private:
-    std::string CheckSide(const GameState& state, Side side) const;
+    // A side's field as last found sound, with the destroyed parts of each object on it.
+    struct SideCheck {
+        bool Known = false;
+        Field Cells;
+        std::array<int, kObjectCount + 1> KilledParts{};
+        int Alive = 0;
+    };
+    std::string CheckSide(const GameState& state, Side side);
+    std::string CheckSquare(Side side, int index, CellCode code) const;
 
     // The whole, wounded and destroyed codes of each object's family, by object number.
     std::array<std::array<CellCode, 3>, kObjectCount + 1> families_{};
     std::array<ObjectTable, 2> objects_{};
     std::array<std::array<int, kFieldSize * kFieldSize>, 2> owner_{};  // object number or 0
+    std::array<SideCheck, 2> sides_{};
 };
 
 // Whether a code belongs to the family (whole, wounded, destroyed) of an object's kind.

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/field_masks.h"
+
 namespace marevold {
 
 namespace {
@@ -51,20 +53,18 @@ enum class ListKind { Remaining, Destroyed };
 
 // How many objects of each kind of one side are still afloat. An object counts as destroyed
 // once its first square shows its family's destroyed code.
-struct Afloat {
-    std::array<int, kKindCount + 1> Count{};
-};
+using Afloat = std::array<int, kKindCount + 1>;
 
 Afloat CountAfloat(const GameState& state, Side side) {
     const Field& field = state.Of(side).Field;
     const ObjectTable& objects = state.Of(side).Objects;
-    Afloat afloat;
+    Afloat afloat{};
     for (int n = 1; n <= kObjectCount; ++n) {
         const int kind = ObjectKind(n).Kind;
         const Square first = objects.Part(n, 1).ToSquare();
         const bool destroyed =
             InField(first) && field.At(first) == KilledOf(WoundedOf(KindWholeCode(kind)));
-        if (!destroyed) ++afloat.Count[static_cast<size_t>(kind)];
+        if (!destroyed) ++afloat[static_cast<size_t>(kind)];
     }
     return afloat;
 }
@@ -88,7 +88,7 @@ void EndWithPeriod(std::string& text) {
 // shape: the objects, then on a new line the ships.
 std::string ObjectList(const Afloat& afloat, ListKind list) {
     auto counted = [&](int kind) {
-        const int alive = afloat.Count[static_cast<size_t>(kind)];
+        const int alive = afloat[static_cast<size_t>(kind)];
         return list == ListKind::Remaining ? alive : KindCount(kind) - alive;
     };
     std::string text = kObjects;
@@ -133,20 +133,16 @@ std::string ShotsLine(int moves, const SquareInts& lastShot) {
 // Possible moves are the squares not yet fired at; useful ones are untouched squares that may
 // still hide something, which under separation rules out every square next to known land.
 std::string MovesHint(const Field& field, bool dots, bool separation) {
-    int possible = 0;
-    int useful = 0;
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            const CellCode code = field.At(c, r);
-            if (code == kDotOcean || code == kDotLand || IsUntouched(code)) ++possible;
-            if (!IsUntouched(code)) continue;
-            bool nearLand = false;
-            for (int nc = c - 1; nc <= c + 1 && separation && !nearLand; ++nc)
-                for (int nr = r - 1; nr <= r + 1 && !nearLand; ++nr)
-                    nearLand = InField(nc, nr) && IsKnownLand(field.At(nc, nr));
-            if (!nearLand) ++useful;
-        }
+    const ClassMasks squares = ClassifySquares(field);
+    const int possible = CountSquares(SquaresOf(squares, kClassOpen));
+    ColumnMasks usefulSquares = SquaresOf(squares, kClassUntouched);
+    if (separation) {
+        const ColumnMasks nearLand = Around(SquaresOf(squares, kClassKnownLand));
+        for (int c = 0; c < kFieldSize; ++c)
+            usefulSquares[static_cast<size_t>(c)] &=
+                static_cast<std::uint16_t>(~nearLand[static_cast<size_t>(c)]);
     }
+    const int useful = CountSquares(usefulSquares);
     std::string hint = dots ? "  " : "";
     hint += kPossibleMoves;
     hint += std::to_string(possible);
@@ -167,37 +163,69 @@ std::string Tally(const char* caption, int n) {
     return tally;
 }
 
-}  // namespace
-
-InfoLabels ComputeFieldInfo(const Game& game) {
+// Builds again the texts whose inputs differ from those they were last built from; with
+// nothing known yet, all twelve.
+void UpdateFieldInfo(const Game& game, FieldInfoInputs& inputs, InfoLabels& labels) {
     const GameState& state = game.State;
     const bool dots = game.Settings.DotsOption != 0;
     const bool separation = game.Settings.SeparationOption != 0;
-    const Afloat computer = CountAfloat(state, Side::Computer);
-    const Afloat player = CountAfloat(state, Side::Player);
+    // The computer's shots and the player's remaining objects read the player's field; the
+    // player's shots and the computer's remaining objects read the computer's.
+    struct SideLabels {
+        Side Shooter;
+        size_t Shots;      // caption and moves hint of the shooter
+        size_t Remaining;  // the target's remaining objects
+        size_t Destroyed;  // the shooter's kills: the target's destroyed objects
+    };
+    constexpr std::array<SideLabels, 2> kLabels = {{
+        {Side::Computer, 0, 4, 2},
+        {Side::Player, 3, 1, 5},
+    }};
+    for (const SideLabels& side : kLabels) {
+        const Side target = Opponent(side.Shooter);
+        const SideState& shooter = state.Of(side.Shooter);
+        const SideState& targetState = state.Of(target);
+        FieldInfoInputs::SideInputs& known = inputs.Sides[static_cast<size_t>(SideIndex(target))];
+        const bool fresh = !known.Known;
+        if (fresh || shooter.Moves != known.Moves || !(shooter.LastShot == known.LastShot)) {
+            labels.Captions[side.Shots] = ShotsLine(shooter.Moves, shooter.LastShot);
+            known.Moves = shooter.Moves;
+            known.LastShot = shooter.LastShot;
+        }
+        if (fresh || targetState.Remaining != known.Remaining) {
+            labels.Captions[side.Remaining] = Tally(kRemaining, targetState.Remaining);
+            labels.Captions[side.Destroyed] =
+                Tally(kDestroyed, kObjectCount - targetState.Remaining);
+            known.Remaining = targetState.Remaining;
+        }
+        if (fresh || dots != known.Dots || separation != known.Separation ||
+            !(targetState.Field == known.MovesField)) {
+            labels.Hints[side.Shots] = MovesHint(targetState.Field, dots, separation);
+            known.Dots = dots;
+            known.Separation = separation;
+            known.MovesField = targetState.Field;
+        }
+        const Afloat afloat = CountAfloat(state, target);
+        if (fresh || afloat != known.Afloat) {
+            labels.Hints[side.Remaining] = ObjectList(afloat, ListKind::Remaining);
+            labels.Hints[side.Destroyed] = ObjectList(afloat, ListKind::Destroyed);
+            known.Afloat = afloat;
+        }
+        known.Known = true;
+    }
+}
 
+}  // namespace
+
+InfoLabels ComputeFieldInfo(const Game& game) {
+    FieldInfoInputs inputs;
     InfoLabels labels;
-    labels.Captions = {
-        ShotsLine(state.Computer().Moves, state.Computer().LastShot),
-        Tally(kRemaining, state.Computer().Remaining),
-        Tally(kDestroyed, kObjectCount - state.Player().Remaining),
-        ShotsLine(state.Player().Moves, state.Player().LastShot),
-        Tally(kRemaining, state.Player().Remaining),
-        Tally(kDestroyed, kObjectCount - state.Computer().Remaining),
-    };
-    labels.Hints = {
-        MovesHint(state.Player().Field, dots, separation),
-        ObjectList(computer, ListKind::Remaining),
-        ObjectList(player, ListKind::Destroyed),
-        MovesHint(state.Computer().Field, dots, separation),
-        ObjectList(player, ListKind::Remaining),
-        ObjectList(computer, ListKind::Destroyed),
-    };
+    UpdateFieldInfo(game, inputs, labels);
     return labels;
 }
 
 void RefreshFieldInfo(Game& game) {
-    game.Info = ComputeFieldInfo(game);
+    UpdateFieldInfo(game, game.InfoInputs, game.Info);
     game.Ui().SetInfoLabels(game.Info);
 }
 

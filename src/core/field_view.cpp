@@ -1,5 +1,9 @@
 #include "core/field_view.h"
 
+#include <cstring>
+
+#include "core/field_masks.h"
+
 namespace marevold {
 
 namespace {
@@ -43,15 +47,62 @@ void DrawFieldSquare(Game& game, Side side, int column, int row) {
     Draw(game, side, column, row, DisplayCode(game, side, column, row));
 }
 
+namespace {
+
+// The pictures of a whole field, as DisplayCode gives them square by square; the destroyed
+// parts' blocks are found once for the field.
+std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Side side) {
+    const GameState& state = game.State;
+    const Field& field = state.Of(side).Field;
+    std::array<CellCode, kFieldSize* kFieldSize> images = field.Cells;
+    if (side == Side::Player || state.GamePhase == Phase::Over) return images;
+    const bool separation = game.Settings.SeparationOption != 0;
+    const ColumnMasks nearDestroyed =
+        separation ? Around(SquaresOf(ClassifySquares(field), kClassDestroyed)) : ColumnMasks{};
+    const SquareBytes area = state.Player().RadarArea;
+    const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
+    for (int c = 0; c < kFieldSize; ++c) {
+        for (int r = 0; r < kFieldSize; ++r) {
+            CellCode& image = images[static_cast<size_t>(FieldIndex(c, r))];
+            if (image != kOcean && !IsWholeCode(image)) continue;
+            if (!separation || Contains(nearDestroyed, c, r) ||
+                (radarShown && c >= area.Column && c <= area.Column + 2 && r >= area.Row &&
+                 r <= area.Row + 2))
+                image = kOcean;
+            else
+                image = kLand;
+        }
+    }
+    return images;
+}
+
+}  // namespace
+
 void RedrawField(Game& game, Side side, bool force) {
     const Field& field = game.State.Of(side).Field;
     Field& shown = game.State.Of(side).FieldShown;
     auto& drawn = game.View.DrawnImage[Index(side)];
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
+    const std::array<CellCode, kFieldSize* kFieldSize> images = DisplayCodes(game, side);
+    constexpr int kChunk = 8;
+    for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
+        const int c = i / kFieldSize;
+        const int r = i % kFieldSize;
+        const Square mark = game.View.RedrawMark;
+        // Eight squares whose codes and pictures are as last drawn, without the marked one,
+        // are passed over at once. The pictures drawn so far are read as they stand now.
+        if (!force && i % kChunk == 0 && i + kChunk <= kFieldSize * kFieldSize) {
+            const size_t at = static_cast<size_t>(i);
+            const int marked = InField(mark) ? FieldIndex(mark.Column, mark.Row) : -1;
+            if (!(marked >= i && marked < i + kChunk) &&
+                std::memcmp(&field.Cells[at], &shown.Cells[at], kChunk) == 0 &&
+                std::memcmp(&images[at], &drawn[at], kChunk) == 0) {
+                i += kChunk - 1;
+                continue;
+            }
+        }
+        {
             const CellCode code = field.At(c, r);
-            const CellCode image = DisplayCode(game, side, c, r);
-            const Square mark = game.View.RedrawMark;
+            const CellCode image = images[static_cast<size_t>(FieldIndex(c, r))];
             // Besides the stored codes, the picture itself is compared: on the computer's field
             // the masking can change a picture without its code changing (an emptied radar
             // area), and the player must never look at a stale square.

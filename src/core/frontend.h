@@ -64,6 +64,9 @@ class Frontend {
     virtual void OpenProjectDialog() = 0;
     // The placement found no room for the next object: start a new game as "&Новая" does.
     virtual void RequestNewGame() = 0;
+    // The computer has chosen the square of its next shot, right after the pause that follows
+    // its "thinking" message. Only the self-play simulator listens: it times the choice.
+    virtual void ComputerTargetChosen(Square target) { (void)target; }
 
     // The users windows. A front-end without them (the self-play simulator) ignores these.
     // The confirmation dialog opens as asked, with the window that opened it disabled.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/field_info_inputs.h"
 #include "core/frontend.h"
 #include "core/game_settings.h"
 #include "core/game_state.h"
@@ -55,6 +56,7 @@ class Game {
     ViewState View;
     BattleTexts Battle;
     InfoLabels Info;
+    FieldInfoInputs InfoInputs;  // what Info was built from
     UsersTable Users;
     PlayersState Players;
     MapState Map;

@@ -1,5 +1,9 @@
 #include "core/ocean_land.h"
 
+#include <bit>
+
+#include "core/field_masks.h"
+
 namespace marevold {
 
 namespace {
@@ -50,13 +54,13 @@ void DotsPass(Game& game, Side side) {
             }
         }
         // Around a destroyed object nothing else can stand: its untouched ocean is dotted.
+        const ColumnMasks nearDestroyed =
+            Around(SquaresOf(ClassifySquares(field), kClassDestroyed));
         for (int c = 0; c < kFieldSize; ++c) {
-            for (int r = 0; r < kFieldSize; ++r) {
-                if (!IsKilledCode(field.At(c, r))) continue;
-                for (int nc = c - 1; nc <= c + 1; ++nc)
-                    for (int nr = r - 1; nr <= r + 1; ++nr)
-                        if (InField(nc, nr) && result.At(nc, nr) == kOcean)
-                            result.At(nc, nr) = kDotOcean;
+            for (unsigned rows = nearDestroyed[static_cast<size_t>(c)]; rows != 0;
+                 rows &= rows - 1) {
+                CellCode& code = result.At(c, std::countr_zero(rows));
+                if (code == kOcean) code = kDotOcean;
             }
         }
     } else {

@@ -92,6 +92,52 @@ TEST_F(FieldInfoTest, RefreshStoresTheLabelsAndShowsThem) {
     EXPECT_EQ(std::count(ui.Events.begin(), ui.Events.end(), "labels"), 1);
 }
 
+// The labels are built again only where their inputs changed: after each step of a battle
+// the stored labels must equal labels built from nothing.
+TEST_F(FieldInfoTest, RefreshKeepsUpWithEveryChange) {
+    struct Step {
+        const char* Name;
+        std::function<void(Game&)> Change;
+    };
+    const Step steps[] = {
+        {"nothing changed", [](Game&) {}},
+        {"a player shot",
+         [](Game& g) {
+             g.State.Player().Moves = 1;
+             g.State.Player().LastShot = SquareInts{3, 4};
+             g.State.Computer().Field.At(3, 4) = kMissOcean;
+         }},
+        {"a computer shot at the same square",
+         [](Game& g) {
+             g.State.Computer().Moves = 1;
+             g.State.Computer().LastShot = SquareInts{3, 4};
+             g.State.Player().Field.At(3, 4) = kDotOcean;
+         }},
+        {"a boat destroyed", [](Game& g) { Kill(g, Side::Computer, {13}); }},
+        {"the counter follows", [](Game& g) { g.State.Computer().Remaining = 21; }},
+        {"dots and separation switched on",
+         [](Game& g) {
+             g.Settings.DotsOption = 1;
+             g.Settings.SeparationOption = 1;
+         }},
+        {"land found next to an untouched square",
+         [](Game& g) { g.State.Computer().Field.At(5, 5) = kDotLand; }},
+        {"the cross and a mine destroyed",
+         [](Game& g) {
+             Kill(g, Side::Player, {kCrossObject, kFirstMineObject});
+         }},
+        {"a new battle", [](Game& g) { PlaceFleets(g); }},
+    };
+    for (const Step& step : steps) {
+        step.Change(game);
+        RefreshFieldInfo(game);
+        const InfoLabels fresh = ComputeFieldInfo(game);
+        EXPECT_EQ(game.Info.Captions, fresh.Captions) << step.Name;
+        EXPECT_EQ(game.Info.Hints, fresh.Hints) << step.Name;
+        EXPECT_EQ(ui.Labels.Hints, fresh.Hints) << step.Name;
+    }
+}
+
 TEST_P(FieldInfoTest, ShowsTheExpectedText) {
     const InfoCase& param = GetParam();
     param.Setup(game);

@@ -58,6 +58,11 @@ TEST_F(FieldViewTest, ComputerFieldHidesIntactObjectsUntilTheEnd) {
         game.State.Player().RadarArea = c.inRevealedArea ? SquareBytes{6, 6} : SquareBytes{};
         EXPECT_EQ(DisplayCode(game, Side::Computer, 7, 7), c.shown);
         EXPECT_EQ(DisplayCode(game, Side::Player, 7, 7), kOcean) << "player's field unmasked";
+        // A whole redraw paints the same picture as the square alone.
+        RedrawField(game, Side::Computer, true);
+        EXPECT_EQ(game.View.DrawnImage[static_cast<size_t>(SideIndex(Side::Computer))]
+                                      [static_cast<size_t>(FieldIndex(7, 7))],
+                  c.shown);
     }
 }
 

@@ -1,0 +1,29 @@
+// What the information labels were last built from. A refresh compares the game with it and
+// builds again only the texts whose inputs changed: a shot touches one field and one side's
+// counters, so most of the twelve texts stay as they were.
+#pragma once
+
+#include <array>
+
+#include "core/catalogue.h"
+#include "core/game_state.h"
+
+namespace marevold {
+
+struct FieldInfoInputs {
+    // By the side whose field and fleet are read, with the counters of the side that shoots
+    // at it. Nothing is known until the first refresh.
+    struct SideInputs {
+        bool Known = false;
+        std::uint8_t Moves = 0;
+        SquareInts LastShot;
+        std::uint8_t Remaining = 0;
+        std::array<int, kKindCount + 1> Afloat{};  // objects of each kind not destroyed
+        Field MovesField;                          // the field the moves hint counted
+        bool Dots = false;
+        bool Separation = false;
+    };
+    std::array<SideInputs, 2> Sides;
+};
+
+}  // namespace marevold

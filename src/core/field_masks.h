@@ -1,0 +1,74 @@
+// A set of squares of one field as one bit mask per column: bit r of column c stands for square
+// (c, r). Questions about 3 x 3 blocks and lines of squares become a few shifts per column.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace marevold {
+
+using ColumnMasks = std::array<std::uint16_t, kFieldSize>;
+
+inline constexpr std::uint16_t kWholeColumn = (1u << kFieldSize) - 1;
+
+// The squares of a field whose code passes a test.
+template <class Test>
+ColumnMasks SquaresWhere(const Field& field, Test test) {
+    ColumnMasks set{};
+    for (int c = 0; c < kFieldSize; ++c) {
+        unsigned column = 0;
+        for (int r = 0; r < kFieldSize; ++r)
+            column |= static_cast<unsigned>(test(field.At(c, r))) << r;
+        set[static_cast<size_t>(c)] = static_cast<std::uint16_t>(column);
+    }
+    return set;
+}
+
+// What the battle asks of a square's code, one bit per question.
+enum SquareClass : std::uint8_t {
+    kClassDestroyed = 1,   // a part of a destroyed object
+    kClassKnownLand = 2,   // land shown by a dot or a miss
+    kClassWounded = 4,     // a wounded part
+    kClassWhole = 8,       // a whole part
+    kClassUntouched = 16,  // never fired at: untouched water, land or a whole part
+    kClassOpen = 32,       // still a possible move: untouched or a dot
+};
+inline constexpr int kClassCount = 6;
+
+// The squares of each class, by class bit number.
+using ClassMasks = std::array<ColumnMasks, kClassCount>;
+
+// Sorts every square of a field into its classes in one pass.
+ClassMasks ClassifySquares(const Field& field);
+
+inline const ColumnMasks& SquaresOf(const ClassMasks& masks, SquareClass squareClass) {
+    return masks[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(squareClass)))];
+}
+
+// Every square of the field within one square of the set: the union of the set's 3 x 3 blocks.
+inline ColumnMasks Around(const ColumnMasks& set) {
+    ColumnMasks around{};
+    for (int c = 0; c < kFieldSize; ++c) {
+        unsigned near = set[static_cast<size_t>(c)];
+        if (c > 0) near |= set[static_cast<size_t>(c - 1)];
+        if (c + 1 < kFieldSize) near |= set[static_cast<size_t>(c + 1)];
+        around[static_cast<size_t>(c)] =
+            static_cast<std::uint16_t>((near | near << 1 | near >> 1) & kWholeColumn);
+    }
+    return around;
+}
+
+inline bool Contains(const ColumnMasks& set, int column, int row) {
+    return ((set[static_cast<size_t>(column)] >> row) & 1u) != 0;
+}
+
+inline int CountSquares(const ColumnMasks& set) {
+    int count = 0;
+    for (const std::uint16_t column : set) count += std::popcount(column);
+    return count;
+}
+
+}  // namespace marevold
