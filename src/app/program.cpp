@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/data_folder.h"
+#include "core/file_io.h"
 #include "ui/instance_channel.h"
 #include "ui/main_window.h"
 #include "ui/program_font.h"
@@ -49,6 +50,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
         ui::AskRunningGameToShow(instance.LockPath());
         return 0;
     }
+    // What a killed write left behind (minutes old, so no other copy's write in hand) goes.
+    RemoveLeftoverTemporaryFiles(*dataDir, kLeftoverAge);
 
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);

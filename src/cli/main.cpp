@@ -8,6 +8,7 @@
 #include "cli/command_session.h"
 #include "cli/selfplay.h"
 #include "core/data_folder.h"
+#include "core/file_io.h"
 #include "core/random.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         std::cerr << "marevold-cli: нет папки для файлов игры; укажите её параметром --data-dir\n";
         return 2;
     }
+    // What a killed write left behind (minutes old, so no other copy's write in hand) goes.
+    RemoveLeftoverTemporaryFiles(*dataDir, kLeftoverAge);
     SessionOptions options;
     options.DataDir = *dataDir;
     options.Seed = line.Seed;

@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace marevold {
 
@@ -111,6 +116,45 @@ bool AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_
         return false;
     }
     return fd.Close();
+}
+
+namespace {
+
+// "<name>.<ext>.XXXXXX" as mkstemp makes it from one of the game's files.
+bool IsLeftoverTemporaryName(std::string_view name) {
+    constexpr std::size_t kSuffix = 7;  // ".XXXXXX"
+    if (name.size() <= kSuffix || name[name.size() - kSuffix] != '.') return false;
+    const std::string_view random = name.substr(name.size() - kSuffix + 1);
+    if (!std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        return false;
+    std::string target(name.substr(0, name.size() - kSuffix));
+    std::transform(target.begin(), target.end(), target.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    constexpr std::array<std::string_view, 5> kKinds = {".sav", ".map", ".gms", ".cfg", ".ini"};
+    return std::any_of(kKinds.begin(), kKinds.end(), [&](std::string_view kind) {
+        return target.size() > kind.size() && target.ends_with(kind);
+    });
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder, std::chrono::seconds age) {
+    namespace fs = std::filesystem;
+    const auto oldest = fs::file_time_type::clock::now() - age;
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) ||
+            !IsLeftoverTemporaryName(it->path().filename().string()))
+            continue;
+        const auto written = fs::last_write_time(it->path(), ignored);
+        if (ignored || written > oldest) continue;
+        if (fs::remove(it->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace marevold

@@ -3,6 +3,7 @@
 // or a full disk leaves either the old file or the new one, never half of either.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -31,5 +32,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // disk refuses part of them, the file is cut back to its old length. False on any failure.
 // For the game log, which grows a line at a time; every other file is written whole.
 bool AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Long enough for any write in hand to have ended: the game's files take milliseconds.
+inline constexpr std::chrono::seconds kLeftoverAge{600};
+
+// Removes the temporary files that a write cut short left in `folder` (the program killed
+// between writing and renaming): "<name>.<ext>.XXXXXX" for the game's own kinds of file (.sav,
+// .map, .gms, .cfg, .ini), not younger than `age`, so that a write another running copy has in
+// hand is left alone. Nothing else in the folder is touched. Returns how many were removed.
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder, std::chrono::seconds age);
 
 }  // namespace marevold

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <string>
 
 #include "core/binary_record.h"
 #include "core/temp_dir.h"
@@ -100,6 +102,43 @@ TEST(FileIo, AppendAddsWholeBytesToTheEnd) {
     std::filesystem::create_directory(dir.Path() / "sub");
     EXPECT_FALSE(AppendToFile(dir.Path() / "sub", first));
     EXPECT_FALSE(AppendToFile(dir.Path() / "missing-folder" / "f.log", first));
+}
+
+// What a killed write leaves behind is cleared at the next start, and nothing else: not a
+// player's own files, not a write of another running copy that is still young.
+TEST(FileIo, LeftoverTemporaryFilesOfTheGameAreRemovedAndNothingElse) {
+    TempDir dir;
+    const std::vector<std::uint8_t> bytes = {1};
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case {
+        const char* Name;
+        bool Old;
+        bool Removed;
+    };
+    const Case cases[] = {
+        {"mrvd.sav.a1B2c3", true, true},  {"mrvd.gms.Zz09xY", true, true},
+        {"mrvd.cfg.000000", true, true},  {"battle.MAP.qwErty", true, true},
+        {"mrvd.ini.AbCdEf", true, true},  {"mrvd.sav.a1B2c3", false, false},
+        {"mrvd.sav", true, false},        {"notes.backup", true, false},
+        {"mrvd.sav.a1B2c", true, false},  {"mrvd.sav.a1-2c3", true, false},
+        {"mrvd.log.a1B2c3", true, false}, {".sav.a1B2c3", true, false},
+        {"mrvd.txt.a1B2c3", true, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto folder = dir.Path() / std::to_string(i);
+        std::filesystem::create_directory(folder);
+        ASSERT_TRUE(WriteFileAtomically(folder / cases[i].Name, bytes));
+        if (cases[i].Old) std::filesystem::last_write_time(folder / cases[i].Name, old);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        const auto folder = dir.Path() / std::to_string(i);
+        EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder, std::chrono::minutes(10)),
+                  cases[i].Removed ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(folder / cases[i].Name), !cases[i].Removed);
+    }
+    // A folder that is not there is no failure.
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.Path() / "missing", std::chrono::minutes(10)), 0);
 }
 
 }  // namespace
