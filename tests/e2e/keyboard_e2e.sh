@@ -5,9 +5,10 @@
 set -euo pipefail
 program=$1
 data=$(mktemp -d)
+source "$(dirname "$0")/game_window.sh"
 pid=""
 cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    stop_game
     [ -n "${KEEP_LOG:-}" ] && cp "$data/mrvd.log" "$KEEP_LOG" 2>/dev/null; rm -rf "$data"
 }
 trap cleanup EXIT
@@ -17,7 +18,6 @@ log_count() {  # the number of lines of the game log that hold the text
     iconv -f CP1251 -t UTF-8 "$data/mrvd.log" | grep -c -- "$1" || true
 }
 
-source "$(dirname "$0")/game_window.sh"
 start_game "$program" --data-dir "$data" --seed 7
 sleep 1
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game window does not have the keyboard"
@@ -64,12 +64,5 @@ done
 shots=$(log_count 'Ход игрока')
 [ "$shots" -ge 3 ] || fail "only $shots shots fired with the keys"
 
-xdotool key --window "$window" F10
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then fail "F10 did not close the game"; fi
-wait "$pid" || fail "the game ended with an error"
-pid=""
+close_game_with_f10
 echo "keyboard game: 22 objects placed, $shots shots fired"

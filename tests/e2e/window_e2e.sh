@@ -8,10 +8,11 @@ convert=$2
 screenshot=$3
 trayer=$4
 data=$(mktemp -d)
+source "$(dirname "$0")/game_window.sh"
 pid=""
 tray_pid=""
 cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    stop_game
     if [ -n "$tray_pid" ] && kill -0 "$tray_pid" 2>/dev/null; then kill "$tray_pid"; fi
     rm -rf "$data"
 }
@@ -27,7 +28,6 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-source "$(dirname "$0")/game_window.sh"
 start_game "$program" --data-dir "$data" --seed 7
 sleep 1.5
 
@@ -106,14 +106,7 @@ sleep 1
 
 # F10 closes the game, which stores the window's place on the way out.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key --window "$window" F10
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then fail "F10 did not close the game"; fi
-wait "$pid" || fail "the game ended with an error"
-pid=""
+close_game_with_f10
 grep -q '^\[MainForm\]' "$data/mrvd.ini" || fail "mrvd.ini has no MainForm section"
 grep -q '^Left=' "$data/mrvd.ini" || fail "mrvd.ini has no window position"
 [ -s "$data/mrvd.log" ] || fail "the game log is empty"

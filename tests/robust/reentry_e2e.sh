@@ -11,9 +11,10 @@ program=$1
 cli=$2
 close_window=$3
 data=$(mktemp -d)
+source "$(dirname "$0")/../e2e/game_window.sh"
 pid=""
 cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    stop_game
     rm -rf "$data"
 }
 trap cleanup EXIT
@@ -23,7 +24,6 @@ fail() {
     [ -f "$data/mrvd.log" ] && iconv -f CP1251 -t UTF-8 "$data/mrvd.log" | grep -v "^  >>" | tail -${LOG_LINES:-8}
     exit 1
 }
-title="^Marevold PRO 2.0 for Windows$"
 
 # A battle from the first moment (the default map), pauses of 2 seconds.
 printf 'set pause 2\nmap generate\nmap apply\nmap default\nsettings save\nquit\n' |
@@ -32,16 +32,7 @@ grep -q '^error:' "$data/prepare.out" && fail "preparing: $(grep -m1 '^error:' "
 [ -f "$data/mrvd_def.map" ] || fail "no default map"
 rm -f "$data/mrvd.log"
 
-"$program" --data-dir "$data" --seed 7 &
-pid=$!
-window=""
-for _ in $(seq 1 150); do
-    window=$(xdotool search --name "$title" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+start_game "$program" --data-dir "$data" --seed 7
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 404))
