@@ -1,8 +1,9 @@
 // The game window with measuring probes, for tests/e2e/measure.sh and click_latency.sh: the very
 // start-up of the program, with one of these options (taken off before the program sees the
 // command line):
-//   --selftest-paint  prints the moment the battlefield is first painted ("first-paint-epoch-ms")
-//                     and the start-up's named moments ("mark MS NAME", from main()), and ends;
+//   --selftest-paint  prints the moment the battlefield is first painted ("first-paint-epoch-ms"),
+//                     the peak resident memory up to that frame ("first-frame-peak-kb") and the
+//                     start-up's named moments ("mark MS NAME", from main()), and ends;
 //   --selftest-wait   prints the processor time of one five-second pause of the computer;
 //   --selftest-click  plays one whole game at every level, pause 0, with mouse clicks sent to
 //                     the fields, and prints the time from each release on the computer's field
@@ -21,7 +22,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/program.h"
@@ -46,6 +49,16 @@ long long EpochMs() {
         .count();
 }
 
+// The process's peak resident memory so far (VmHWM), in kB.
+long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
 void RecordMark(const char* moment) {
     std::printf("mark %.1f %s\n", static_cast<double>(sinceMain.nsecsElapsed()) / 1e6, moment);
 }
@@ -65,6 +78,8 @@ class FirstPaintProbe : public QObject {
             QTimer::singleShot(0, [] {
                 RecordMark("first frame");
                 std::printf("first-paint-epoch-ms %lld\n", EpochMs());
+                // Before the rest of the start (the sound, the default map) that follows it.
+                std::printf("first-frame-peak-kb %ld\n", PeakResidentKb());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
