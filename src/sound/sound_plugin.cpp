@@ -8,7 +8,7 @@ namespace marevold::sound {
 
 std::vector<std::filesystem::path> SoundPluginPaths(const std::filesystem::path& programDir) {
     return {programDir / kSoundPluginFileName,
-            programDir.parent_path() / "lib" / "marevold" / kSoundPluginFileName};
+            programDir.parent_path() / "lib" / "marevold" / "plugins" / kSoundPluginFileName};
 }
 
 std::unique_ptr<SoundDevice> LoadSoundDevice(const std::vector<std::filesystem::path>& plugins,

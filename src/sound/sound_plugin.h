@@ -22,7 +22,7 @@ using SoundPluginEntry = SoundDevice* (*)(int interfaceVersion);
 inline constexpr int kSoundDeviceInterfaceVersion = 1;
 
 // Where the plugin is looked for: beside the program (the build tree, a portable copy), then in
-// lib/marevold of the installation the program belongs to (bin/ or games/ beside lib/).
+// lib/marevold/plugins of the installation the program belongs to (bin/ or games/ beside lib/).
 std::vector<std::filesystem::path> SoundPluginPaths(const std::filesystem::path& programDir);
 
 // The device of the first plugin in the list that loads and makes one; nullptr when none does,

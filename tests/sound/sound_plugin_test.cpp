@@ -38,9 +38,10 @@ std::filesystem::path SomeOtherLibrary() {
 TEST(SoundPluginTest, IsLookedForBesideTheProgramThenInItsInstallation) {
     EXPECT_EQ(SoundPluginPaths("/opt/marevold/bin"),
               (Paths{"/opt/marevold/bin/marevold-sound.so",
-                     "/opt/marevold/lib/marevold/marevold-sound.so"}));
-    EXPECT_EQ(SoundPluginPaths("/usr/games"),
-              (Paths{"/usr/games/marevold-sound.so", "/usr/lib/marevold/marevold-sound.so"}));
+                     "/opt/marevold/lib/marevold/plugins/marevold-sound.so"}));
+    EXPECT_EQ(
+        SoundPluginPaths("/usr/games"),
+        (Paths{"/usr/games/marevold-sound.so", "/usr/lib/marevold/plugins/marevold-sound.so"}));
 }
 
 TEST(SoundPluginTest, TheFirstPluginThatLoadsMakesTheDevice) {
