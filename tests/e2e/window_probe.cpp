@@ -3,7 +3,8 @@
 // command line):
 //   --selftest-paint  prints the moment the battlefield is first painted ("first-paint-epoch-ms"),
 //                     the peak resident memory up to that frame ("first-frame-peak-kb") and the
-//                     start-up's named moments ("mark MS NAME", from main()), and ends;
+//                     start-up's named moments ("mark MS NAME", from main(); "cpu-mark MS NAME",
+//                     the process's processor time at that moment, from its start), and ends;
 //   --selftest-wait   prints the processor time of one five-second pause of the computer;
 //   --selftest-click  plays one whole game at every level, pause 0, with mouse clicks sent to
 //                     the fields, and prints the time from each release on the computer's field
@@ -59,8 +60,17 @@ long PeakResidentKb() {
     return -1;
 }
 
+// Processor time of the whole process so far, in ms: unlike the clock, a loaded machine does not
+// stretch it.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void RecordMark(const char* moment) {
     std::printf("mark %.1f %s\n", static_cast<double>(sinceMain.nsecsElapsed()) / 1e6, moment);
+    std::printf("cpu-mark %.1f %s\n", ProcessorMs(), moment);
 }
 
 // Reports the moment the player's battlefield is first on screen: right after the frame of its
@@ -281,6 +291,7 @@ int main(int argc, char** argv) {
     if (paint) {
         std::printf("main-epoch-ms %lld\n", mainEpoch);
         marevold::ui::SetStartUpRecorder(RecordMark);
+        RecordMark("main");
     }
 
     static FirstPaintProbe probe;
