@@ -2,7 +2,8 @@
 // start-up of the program, with one of these options (taken off before the program sees the
 // command line):
 //   --selftest-paint  prints the moment the battlefield is first painted ("first-paint-epoch-ms"),
-//                     the peak resident memory up to that frame ("first-frame-peak-kb") and the
+//                     the peak resident memory and the processor time up to that frame
+//                     ("first-frame-peak-kb", "first-frame-cpu-ms") and the
 //                     start-up's named moments ("mark MS NAME", from main(); "cpu-mark MS NAME",
 //                     the process's processor time at that moment, from its start), and ends;
 //   --selftest-wait   prints the processor time of one five-second pause of the computer;
@@ -90,6 +91,7 @@ class FirstPaintProbe : public QObject {
                 std::printf("first-paint-epoch-ms %lld\n", EpochMs());
                 // Before the rest of the start (the sound, the default map) that follows it.
                 std::printf("first-frame-peak-kb %ld\n", PeakResidentKb());
+                std::printf("first-frame-cpu-ms %.1f\n", ProcessorMs());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -303,6 +305,9 @@ int main(int argc, char** argv) {
         }
         if (wait) {
             QTimer::singleShot(0, &window, [&window] {
+                // The pause of a running game: the rest of the start (the sound's loading
+                // among it) is over before the clock starts.
+                window.CompleteStartUp();
                 const std::clock_t before = std::clock();
                 window.RunHandler([&window] { window.CurrentGame().Ui().Wait(5.0); });
                 const double cpuMs =
