@@ -1,5 +1,6 @@
 # The installed layout and the Debian package:
 #   bin/marevold, bin/marevold-cli
+#   lib/marevold/plugins/                the sound, a plugin the window loads after its first frame
 #   share/marevold/                      every shipped file of assets/ (help, rules, sounds, melody)
 #   share/icons/hicolor/*/apps/          the icon, PNGs 16..256 rendered from our SVG, and the SVG
 #   share/applications/, share/metainfo/ the menu entry and the AppStream description
@@ -24,6 +25,11 @@ if(TARGET marevold-cli)
 endif()
 if(TARGET marevold)
     install(TARGETS marevold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Beside bin/ or games/, where src/sound/sound_plugin.cpp looks for it; not the multiarch
+    # folder, which a private plugin has no business in, and a folder below lib/marevold, so
+    # that cpack does not take it for a library of the system's and call ldconfig for it.
+    install(TARGETS marevold_sound_plugin LIBRARY DESTINATION lib/marevold/plugins
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 
 # Whatever lies in assets/ is shipped: a new sound or document needs no line here.

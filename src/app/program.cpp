@@ -59,7 +59,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     ui::ApplyProgramFont();
     ui::MarkStartUp("style");
 
-    ui::MainWindow window({*dataDir, commandLine->Seed});
+    ui::MainWindow window({*dataDir, commandLine->Seed, {}});
     window.CreateSecondaryWindows();
     ui::MarkStartUp("secondary windows");
     ui::InstanceChannel channel(instance.LockPath());

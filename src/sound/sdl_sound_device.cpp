@@ -68,7 +68,16 @@ SdlSoundDevice::~SdlSoundDevice() {
 }
 
 void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
-    waves_.emplace_back(open_ ? Mix_LoadWAV(file.c_str()) : nullptr);
+    Mix_Chunk* chunk = open_ ? Mix_LoadWAV(file.c_str()) : nullptr;
+    // The mixer converts a wave to the output's format in a buffer sized for the largest
+    // conversion it might need, four times our mono waves, and keeps all of it: half of it is
+    // never used (2.9 MB for the twenty waves). The samples keep their bytes.
+    if (chunk != nullptr && chunk->allocated == 1 && chunk->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) {
+            chunk->abuf = static_cast<Uint8*>(fitted);
+        }
+    }
+    waves_.emplace_back(chunk);
 }
 
 void SdlSoundDevice::StartWave(int position) {

@@ -1,12 +1,17 @@
 // A second start on a data folder that already has its game brings that game forward instead
 // of opening another: the running game listens on a local socket named after the folder's
-// instance lock, and the second start sends it one request before it ends.
+// instance lock, and the second start sends it one request before it ends. The socket is a
+// plain Unix one in the temporary folder (the place and the protocol of a Qt local server), so
+// that the program loads no network library for it.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <string>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace marevold::ui {
 
@@ -35,9 +40,15 @@ class InstanceChannel : public QObject {
     void ShowRequested();
 
   private:
+    struct Connection;
     void Accept();
+    void Read(Connection& connection);
+    void Drop(const Connection& connection);
 
-    QLocalServer* server_ = nullptr;
+    std::string path_;
+    int fd_ = -1;
+    QSocketNotifier* acceptor_ = nullptr;
+    std::vector<std::unique_ptr<Connection>> connections_;
 };
 
 // Shows the main window in front with the keyboard: out of the tray when it is hidden there,

@@ -91,7 +91,8 @@ MainWindow::MainWindow(const StartOptions& options, QWidget* parent)
       frontend_(*this),
       game_(frontend_, options.DataDir, options.Seed),
       ini_(QString::fromStdString((options.DataDir / kWindowSettingsFile).string()),
-           [this](const QString& text) { ShowErrorBox(text); }) {
+           [this](const QString& text) { ShowErrorBox(text); }),
+      soundPlugin_(options.SoundPlugin) {
     setWindowTitle(QStringLiteral("Marevold PRO 2.0 for Windows"));
     MarkStartUp("members");
     setWindowIcon(ProgramIcon());

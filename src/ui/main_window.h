@@ -58,6 +58,8 @@ namespace marevold::ui {
 struct StartOptions {
     std::filesystem::path DataDir;
     std::optional<std::uint32_t> Seed;
+    // The sound plugin; empty: the one beside the program or in its installation.
+    std::filesystem::path SoundPlugin;
 };
 
 inline constexpr int kClientWidth = 552;
@@ -273,6 +275,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<KeyboardPlay> keyboardPlay_;
     LogDock logDock_{*this};
     TrayHiding* tray_ = nullptr;
+    std::filesystem::path soundPlugin_;
     std::unique_ptr<sound::SoundDevice> soundDevice_;
     std::unique_ptr<sound::Sound> sound_;
 

@@ -1,10 +1,11 @@
 // The "&Звук" menu: the sound output opened once per run, the marks of "&Мелодия" and
 // "&Эффекты" kept in "mrvd.ini", section "Sound".
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
-#include "sound/sdl_sound_device.h"
 #include "sound/sound.h"
+#include "sound/sound_plugin.h"
 #include "ui/help_files.h"
 #include "ui/main_window.h"
 
@@ -17,7 +18,14 @@ const QString kSoundSection = QStringLiteral("Sound");
 
 void MainWindow::StartSound() {
     if (sound_) return;
-    soundDevice_ = std::make_unique<sound::SdlSoundDevice>();
+    // The device comes from its plugin, loaded only now, after the first frame; without the
+    // plugin the game is silent as it is without an output.
+    const std::vector<std::filesystem::path> plugins =
+        soundPlugin_.empty() ? sound::SoundPluginPaths(std::filesystem::path(
+                                   QCoreApplication::applicationDirPath().toStdString()))
+                             : std::vector<std::filesystem::path>{soundPlugin_};
+    soundDevice_ = sound::LoadSoundDevice(plugins);
+    if (!soundDevice_) soundDevice_ = std::make_unique<sound::SilentSoundDevice>();
     const std::filesystem::path dataDir = game_.DataDir();
     // The waves and the melody are looked up as the help is: a player's own copy in the data
     // folder first, then the files shipped with the program.

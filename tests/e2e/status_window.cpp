@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         QApplication::setStyle(style);
     }
     marevold::ui::ApplyProgramFont();
-    marevold::ui::MainWindow window({argv[1], 7u});
+    marevold::ui::MainWindow window({argv[1], 7u, {}});
     window.show();
     const std::string_view text =
         marevold::MessageText(static_cast<marevold::Msg>(std::atoi(argv[2])));

@@ -1,8 +1,11 @@
 // The game window with measuring probes, for tests/e2e/measure.sh and click_latency.sh: the very
 // start-up of the program, with one of these options (taken off before the program sees the
 // command line):
-//   --selftest-paint  prints the moment the battlefield is first painted ("first-paint-epoch-ms")
-//                     and the start-up's named moments ("mark MS NAME", from main()), and ends;
+//   --selftest-paint  prints the moment the battlefield is first painted ("first-paint-epoch-ms"),
+//                     the peak resident memory and the processor time up to that frame
+//                     ("first-frame-peak-kb", "first-frame-cpu-ms") and the
+//                     start-up's named moments ("mark MS NAME", from main(); "cpu-mark MS NAME",
+//                     the process's processor time at that moment, from its start), and ends;
 //   --selftest-wait   prints the processor time of one five-second pause of the computer;
 //   --selftest-click  plays one whole game at every level, pause 0, with mouse clicks sent to
 //                     the fields, and prints the time from each release on the computer's field
@@ -21,7 +24,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/program.h"
@@ -46,8 +51,27 @@ long long EpochMs() {
         .count();
 }
 
+// The process's peak resident memory so far (VmHWM), in kB.
+long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Processor time of the whole process so far, in ms: unlike the clock, a loaded machine does not
+// stretch it.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void RecordMark(const char* moment) {
     std::printf("mark %.1f %s\n", static_cast<double>(sinceMain.nsecsElapsed()) / 1e6, moment);
+    std::printf("cpu-mark %.1f %s\n", ProcessorMs(), moment);
 }
 
 // Reports the moment the player's battlefield is first on screen: right after the frame of its
@@ -65,6 +89,9 @@ class FirstPaintProbe : public QObject {
             QTimer::singleShot(0, [] {
                 RecordMark("first frame");
                 std::printf("first-paint-epoch-ms %lld\n", EpochMs());
+                // Before the rest of the start (the sound, the default map) that follows it.
+                std::printf("first-frame-peak-kb %ld\n", PeakResidentKb());
+                std::printf("first-frame-cpu-ms %.1f\n", ProcessorMs());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -266,6 +293,7 @@ int main(int argc, char** argv) {
     if (paint) {
         std::printf("main-epoch-ms %lld\n", mainEpoch);
         marevold::ui::SetStartUpRecorder(RecordMark);
+        RecordMark("main");
     }
 
     static FirstPaintProbe probe;
@@ -277,6 +305,9 @@ int main(int argc, char** argv) {
         }
         if (wait) {
             QTimer::singleShot(0, &window, [&window] {
+                // The pause of a running game: the rest of the start (the sound's loading
+                // among it) is over before the clock starts.
+                window.CompleteStartUp();
                 const std::clock_t before = std::clock();
                 window.RunHandler([&window] { window.CurrentGame().Ui().Wait(5.0); });
                 const double cpuMs =

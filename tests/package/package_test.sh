@@ -37,6 +37,11 @@ find "$root" -printf '%P %s %T@\n' | sort >"$work/before"
 for file in $bin/marevold $bin/marevold-cli; do
     [ -x "$usr/$file" ] || fail "no $file"
 done
+# The sound: a plugin the window loads after its first frame. The program itself links no SDL.
+plugin=$usr/lib/marevold/plugins/marevold-sound.so
+[ -f "$plugin" ] || fail "no lib/marevold/plugins/marevold-sound.so"
+objdump -p "$plugin" | grep -q 'NEEDED.*libSDL2_mixer' || fail "the sound plugin does not use SDL2_mixer"
+objdump -p "$usr/$bin/marevold" | grep -q 'NEEDED.*SDL' && fail "marevold links SDL itself"
 for asset in "$source_dir"/assets/*; do
     name=$(basename "$asset")
     cmp -s "$asset" "$usr/share/marevold/$name" || fail "share/marevold/$name missing or changed"
@@ -114,6 +119,9 @@ if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
     source "$source_dir/tests/e2e/game_window.sh"
     start_game "$usr/$bin/marevold" --seed 7
     sleep 1
+    # The installed window found its sound plugin in lib/marevold/plugins.
+    grep -q "/usr/lib/marevold/plugins/marevold-sound.so" "/proc/$pid/maps" ||
+        fail "the window did not load lib/marevold/plugins/marevold-sound.so"
     xdotool key --window "$window" F1
     help=""
     for _ in $(seq 1 50); do

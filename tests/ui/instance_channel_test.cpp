@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -143,6 +144,22 @@ class InstanceChannelTest : public QObject {
             QVERIFY2(delays[delays.size() / 2] < kTypicalDelayMs, c.Name);
             QVERIFY2(delays.back() < kMostDelayMs, c.Name);
         }
+    }
+
+    void TheSocketIsThePlayersAloneAndGoesWithTheGame() {
+        QTemporaryDir dir;
+        const std::string path =
+            QDir::temp().filePath(InstanceChannelName(LockIn(dir))).toStdString();
+        {
+            InstanceChannel channel(LockIn(dir));
+            QVERIFY(channel.Listening());
+            struct stat status {};
+            QCOMPARE(::stat(path.c_str(), &status), 0);
+            QVERIFY(S_ISSOCK(status.st_mode));
+            QCOMPARE(status.st_mode & 0077, 0u);
+        }
+        QVERIFY(::access(path.c_str(), F_OK) != 0);
+        QVERIFY(!AskRunningGameToShow(LockIn(dir)));
     }
 
     void TheNextGameTakesOverASocketLeftByAKilledOne() {

@@ -1,6 +1,6 @@
 // The "&Звук" menu: the marks of "&Мелодия" and "&Эффекты" switch the melody and the effects,
-// are kept in "mrvd.ini" and come back at the next start; without a sound output the menu is
-// greyed and the game goes on silent.
+// are kept in "mrvd.ini" and come back at the next start; without a sound output, or without
+// the plugin that brings the sound, the menu is greyed and the game goes on silent.
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -86,9 +86,21 @@ class SoundMenuTest : public QObject {
         QVERIFY(again.GameSound().EffectsOn);
     }
 
+    void WithoutAnOutputTheMenuIsGreyedAndTheGameGoesOn_data() {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("no output") << QByteArray("no-such-driver") << QString();
+        QTest::newRow("no sound plugin")
+            << QByteArray("dummy") << QStringLiteral("/nonexistent/marevold-sound.so");
+        QTest::newRow("no library")
+            << QByteArray("dummy") << QStringLiteral(MAREVOLD_SOURCE_DIR "/assets/mrvd.mid");
+    }
     void WithoutAnOutputTheMenuIsGreyedAndTheGameGoesOn() {
-        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        QFETCH(QByteArray, driver);
+        QFETCH(QString, plugin);
+        qputenv("SDL_AUDIODRIVER", driver);
         WindowFixture fixture;
+        if (!plugin.isEmpty()) fixture.SoundPlugin = plugin.toStdString();
         ShipSounds(fixture);
         MainWindow& window = fixture.Open();
         QVERIFY(!window.SoundMenu().isEnabled());

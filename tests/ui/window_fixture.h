@@ -16,13 +16,15 @@ class WindowFixture {
   public:
     QTemporaryDir Dir;
     std::unique_ptr<MainWindow> Window;
+    // The sound plugin of this build.
+    std::filesystem::path SoundPlugin = MAREVOLD_SOUND_PLUGIN;
 
     // Builds the window (which starts a new game), shows it and lets it complete its start
     // (the sound, the default map) as it does after its first frame.
     MainWindow& Open() {
         Window.reset();
         Window = std::make_unique<MainWindow>(
-            StartOptions{std::filesystem::path(Dir.path().toStdString()), 12345u});
+            StartOptions{std::filesystem::path(Dir.path().toStdString()), 12345u, SoundPlugin});
         Window->CreateSecondaryWindows();
         Window->show();
         QCoreApplication::processEvents();
