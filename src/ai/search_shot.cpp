@@ -61,7 +61,7 @@ Square FindHintSquare(const ai::ShotView& view) {
 // An anti-radar area that still holds whole parts draws the computer's fire: at the strong
 // level only to the parts themselves, below it to any untouched ocean square of the area too.
 Square RadarAreaTarget(const Game& game, const ai::ShotView& view, Square target) {
-    const SquareBytes area = game.State.Computer().RadarArea;
+    const Square area = game.State.Computer().RadarArea;
     if (game.State.Computer().RadarShown != 0 || !area.IsSet()) return target;
     for (int c = area.Column; c <= area.Column + 2; ++c) {
         for (int r = area.Row; r <= area.Row + 2; ++r) {

@@ -23,7 +23,7 @@ ShotView::ShotView(const Game& game, const ClassMasks& squares)
       separation_(game.Settings.SeparationOption != 0),
       crossAlive_(game.State.Player().CrossAlive == 1),
       radarKnownEmpty_(game.State.Computer().RadarShown == 1),
-      radarCorner_(game.State.Computer().RadarArea.ToSquare()),
+      radarCorner_(game.State.Computer().RadarArea),
       nearDestroyed_(Around(SquaresOf(squares, kClassDestroyed))),
       nearKnownLand_(Around(SquaresOf(squares, kClassKnownLand))),
       nearWounded_(Around(SquaresOf(squares, kClassWounded))),

@@ -26,7 +26,7 @@ bool HasWholeObject(const Game& game, int kind) {
     for (int n = first; n < first + KindCount(kind); ++n) {
         bool whole = true;
         for (int p = 1; p <= ObjectSize(n) && whole; ++p) {
-            const Square s = objects.Part(n, p).ToSquare();
+            const Square s = objects.Part(n, p);
             whole = InField(s) && game.State.Player().Field.At(s) == KindWholeCode(kind);
         }
         if (whole) return true;

@@ -21,7 +21,7 @@ std::string JoinedSquares(const ObjectTable& objects, int objectNo) {
     std::string text;
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
         if (p > 1) text += ", ";
-        text += SquareName(objects.Part(objectNo, p).ToSquare());
+        text += SquareName(objects.Part(objectNo, p));
     }
     return text;
 }
@@ -56,7 +56,7 @@ bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {
     const Field& field = game.State.Of(side).Field;
     const ObjectTable& objects = game.State.Of(side).Objects;
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = objects.Part(objectNo, p).ToSquare();
+        const Square sq = objects.Part(objectNo, p);
         if (!InField(sq) || field.At(sq) != code) return false;
     }
     return true;

@@ -124,7 +124,7 @@ bool RadarEffect(Game& game, ShotReport& report) {
                         Msg::RadarDestroyedByComputerChoosesBlock))
         return false;
     ComputerPicksRadarArea(game);
-    LogChosenBlock(game, game.State.Computer().RadarArea.ToSquare());
+    LogChosenBlock(game, game.State.Computer().RadarArea);
     report.Message = Msg::ComputerRadarAnswered;
     return true;
 }
@@ -179,7 +179,7 @@ void ComputerTurn(Game& game) {
 
         const Square target = ChooseComputerTarget(game);
         game.Ui().ComputerTargetChosen(target);
-        state.Computer().LastShot = SquareInts{target.Column, target.Row};
+        state.Computer().LastShot = Square{target.Column, target.Row};
         ShowBlockNumber(game, Side::Player, target);
         MoveHover(game, Side::Player, target);
 

@@ -30,7 +30,7 @@ double LongPause(const Game& game) {
 }
 
 Square PartSquare(const Game& game, Side side, int objectNo, int partNo) {
-    return game.State.Of(side).Objects.Part(objectNo, partNo).ToSquare();
+    return game.State.Of(side).Objects.Part(objectNo, partNo);
 }
 
 bool KilledByShot(const Game& game, int column, int row, Side side, int objectNo) {
@@ -40,7 +40,7 @@ bool KilledByShot(const Game& game, int column, int row, Side side, int objectNo
 
 bool AllPartsWounded(const Field& field, const ObjectTable& objects, int objectNo) {
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = objects.Part(objectNo, p).ToSquare();
+        const Square sq = objects.Part(objectNo, p);
         if (!InField(sq) || !IsWoundedCode(field.At(sq))) return false;
     }
     return true;
@@ -116,7 +116,7 @@ int CountNewlyDestroyed(Game& game, Side side) {
             std::string(" \"") + ObjectKind(n).Name + "\" " + ObjectSquareList(objects, n) + ",";
         if (n == kCrossObject) state.Of(side).CrossAlive = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            CellCode& code = field.At(objects.Part(n, p).ToSquare());
+            CellCode& code = field.At(objects.Part(n, p));
             code = KilledOf(code);
         }
         game.Battle.LastDestroyedSquares = "(" + JoinedSquares(objects, n) + ").";
@@ -136,7 +136,7 @@ int CountNewlyDestroyed(Game& game, Side side) {
 }
 
 std::pair<int, int> RadarCount(const Game& game, Side side) {
-    const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
+    const Square area = game.State.Of(Opponent(side)).RadarArea;
     if (!area.IsSet()) return {0, 0};
     const Field& field = game.State.Of(side).Field;
     const ObjectTable& objects = game.State.Of(side).Objects;
@@ -145,7 +145,7 @@ std::pair<int, int> RadarCount(const Game& game, Side side) {
     for (int n = 1; n <= kObjectCount; ++n) {
         int inArea = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const Square sq = objects.Part(n, p).ToSquare();
+            const Square sq = objects.Part(n, p);
             if (!InField(sq) || !IsWholeCode(field.At(sq))) continue;
             if (sq.Column >= area.Column && sq.Column <= area.Column + 2 && sq.Row >= area.Row &&
                 sq.Row <= area.Row + 2)
@@ -198,7 +198,7 @@ void StrikeArea(Game& game, Side side, int column, int row) {
                     break;
                 }
                 for (int p = 1; p <= ObjectSize(owner); ++p) {
-                    const Square part = objects.Part(owner, p).ToSquare();
+                    const Square part = objects.Part(owner, p);
                     if (InField(part)) field.At(part) = kWounded;
                 }
                 break;

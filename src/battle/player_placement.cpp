@@ -24,11 +24,11 @@ constexpr double kNoRoomPause = 5.0;
 constexpr double kNoRoomShortPause = 1.0;
 
 Square Pointed(const Game& game) {
-    return game.State.LastPointedSquare.ToSquare();
+    return game.State.LastPointedSquare;
 }
 
 void SetPointed(Game& game, Square square) {
-    game.State.LastPointedSquare = SquareInts{square.Column, square.Row};
+    game.State.LastPointedSquare = Square{square.Column, square.Row};
 }
 
 bool& HoverActive(Game& game) {
@@ -98,7 +98,7 @@ int IntactShipAt(const Game& game, Square square) {
 
 void DrawShip(Game& game, int ship, bool lit) {
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = game.State.Player().Objects.Part(ship, p).ToSquare();
+        const Square sq = game.State.Player().Objects.Part(ship, p);
         if (lit)
             PaintSquare(game, Side::Player, sq.Column, sq.Row, kLitWhole);
         else
@@ -165,7 +165,7 @@ bool Place(Game& game) {
     PutProject(state, anchor.Column, anchor.Row, state.Player().Field, state.Player().Objects,
                objectNo);
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = state.Player().Objects.Part(objectNo, p).ToSquare();
+        const Square sq = state.Player().Objects.Part(objectNo, p);
         DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
     }
     state.PlacementFits = 0;
@@ -207,7 +207,7 @@ void GiveUpShip(Game& game) {
     }
     game.Ui().PlayWave(Wave::GiveUp);
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.Player().Objects.Part(ship, p).ToSquare();
+        const Square sq = state.Player().Objects.Part(ship, p);
         PaintSquare(game, Side::Player, sq.Column, sq.Row, state.Player().Field.At(sq));
         state.Player().Field.At(sq) = kWounded;
     }

@@ -49,8 +49,7 @@ const ShotRule* FindRule(CellCode code) {
 }
 
 void SetPointedArea(Game& game, Square corner) {
-    game.State.PlayerPointedArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
-                                               static_cast<std::uint8_t>(corner.Row)};
+    game.State.PlayerPointedArea = Square{corner.Column, corner.Row};
 }
 
 void RedrawBlock(Game& game, Square corner) {
@@ -63,8 +62,8 @@ void RedrawBlock(Game& game, Square corner) {
 // player knows it.
 Square ChosenArea(Game& game, Square clicked) {
     const Square corner = BlockCorner(clicked);
-    const SquareBytes old = game.State.PlayerPointedArea;
-    if (old.IsSet() && old.ToSquare() != corner) RedrawBlock(game, old.ToSquare());
+    const Square old = game.State.PlayerPointedArea;
+    if (old.IsSet() && old != corner) RedrawBlock(game, old);
     SetPointedArea(game, corner);
     game.Ui().PlayWave(Wave::AreaChosen);
     LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
@@ -145,7 +144,7 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
         return true;
     }
     const Square square = *pointed;
-    state.Player().LastShot = SquareInts{square.Column, square.Row};
+    state.Player().LastShot = Square{square.Column, square.Row};
     const ShotRule* rule = FindRule(state.Computer().Field.At(square));
     if (rule == nullptr) {
         // A square that has been shot already: the player simply shoots again.
@@ -256,7 +255,7 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
     GameState& state = game.State;
     const Square square = pointed.value_or(kNoSquare);
     bool& hover = game.View.HoverActive[SideIndex(Side::Computer)];
-    const bool changed = square != state.LastPointedSquare.ToSquare();
+    const bool changed = square != state.LastPointedSquare;
     if (changed || !hover) {
         ShowBlockNumber(game, Side::Computer, square);
         MoveHover(game, Side::Computer, square);
@@ -265,12 +264,12 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         state.GamePhase == Phase::RadarChoice || state.GamePhase == Phase::StrikeChoice;
     if (choosing && InField(square)) {
         const Square corner = BlockCorner(square);
-        const SquareBytes old = state.PlayerPointedArea;
-        const bool moved = !old.IsSet() || old.ToSquare() != corner;
+        const Square old = state.PlayerPointedArea;
+        const bool moved = !old.IsSet() || old != corner;
         if (moved) {
             game.Ui().PlayWave(Wave::AreaChanged);
             if (old.IsSet()) {
-                ForEachInBlock(old.ToSquare(), [&](Square sq) {
+                ForEachInBlock(old, [&](Square sq) {
                     MarkForRedraw(game, sq);
                     RedrawField(game, Side::Computer, false);
                 });
@@ -284,7 +283,7 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
             });
         SetPointedArea(game, corner);
     }
-    state.LastPointedSquare = SquareInts{square.Column, square.Row};
+    state.LastPointedSquare = Square{square.Column, square.Row};
     hover = true;
 }
 

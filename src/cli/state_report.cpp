@@ -102,7 +102,7 @@ void WriteObjects(std::ostream& out, const ObjectTable& objects) {
     for (int n = 1; n <= kObjectCount; ++n) {
         out << n << ' ';
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const SquareBytes& square = objects.Part(n, p);
+            const Square& square = objects.Part(n, p);
             if (p > 1) out << ", ";
             out << (InField(square.Column, square.Row) ? SquareName(square.Column, square.Row)
                                                        : std::string("-"));

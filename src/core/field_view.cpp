@@ -35,7 +35,7 @@ CellCode DisplayCode(const Game& game, Side side, int column, int row) {
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
     if (NextToKilledPart(state.Computer().Field, column, row)) return kOcean;
-    const SquareBytes area = state.Player().RadarArea;
+    const Square area = state.Player().RadarArea;
     if (state.Player().RadarShown == 1 && area.IsSet() && column >= area.Column &&
         column <= area.Column + 2 && row >= area.Row && row <= area.Row + 2)
         return kOcean;
@@ -59,7 +59,7 @@ std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Sid
     const bool separation = game.Settings.SeparationOption != 0;
     const ColumnMasks nearDestroyed =
         separation ? Around(SquaresOf(ClassifySquares(field), kClassDestroyed)) : ColumnMasks{};
-    const SquareBytes area = state.Player().RadarArea;
+    const Square area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r) {
@@ -153,7 +153,7 @@ void LeaveFields(Game& game) {
     ViewState& view = game.View;
     const size_t player = Index(Side::Player);
     const size_t computer = Index(Side::Computer);
-    const Square pointed = state.LastPointedSquare.ToSquare();
+    const Square pointed = state.LastPointedSquare;
     const bool playerHovered = view.FieldEnabled[player] && view.HoverActive[player];
 
     if (state.GamePhase == Phase::Placement && playerHovered) {
@@ -167,12 +167,12 @@ void LeaveFields(Game& game) {
                                                          kFirstShipObject, kLastShipObject);
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.Player().Objects.Part(ship, p);
+            const Square sq = state.Player().Objects.Part(ship, p);
             intact =
                 InField(sq.Column, sq.Row) && state.Player().Field.At(sq.Column, sq.Row) == kWhole;
         }
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.Player().Objects.Part(ship, p);
+            const Square sq = state.Player().Objects.Part(ship, p);
             DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
         }
     }

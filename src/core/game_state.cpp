@@ -5,7 +5,7 @@ namespace marevold {
 bool ObjectTable::HasSquare(int objectNo, int column, int row) const {
     const int size = ObjectSize(objectNo);
     for (int p = 1; p <= size; ++p) {
-        const SquareBytes& sq = Part(objectNo, p);
+        const Square& sq = Part(objectNo, p);
         if (sq.Column == column && sq.Row == row) return true;
     }
     return false;

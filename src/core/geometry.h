@@ -19,9 +19,12 @@ constexpr int SideIndex(Side s) {
     return s == Side::Player ? 0 : 1;
 }
 
+// A square of a field by column and row (0..14), or "no square" (16 in both).
 struct Square {
     int Column = kNoCoordinate;
     int Row = kNoCoordinate;
+    // Whether the square has been given: neither coordinate says "no square".
+    constexpr bool IsSet() const { return Column != kNoCoordinate && Row != kNoCoordinate; }
     friend bool operator==(const Square&, const Square&) = default;
 };
 

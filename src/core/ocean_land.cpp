@@ -42,7 +42,7 @@ void DotsPass(Game& game, Side side) {
     Field& field = game.State.Of(side).Field;
     Field result = field;
     if (game.Settings.DotsOption) {
-        const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
+        const Square area = game.State.Of(Opponent(side)).RadarArea;
         if (game.State.Of(Opponent(side)).RadarShown == 1 && area.IsSet()) {
             for (int c = area.Column; c <= area.Column + 2; ++c) {
                 for (int r = area.Row; r <= area.Row + 2; ++r) {

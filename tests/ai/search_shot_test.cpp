@@ -258,7 +258,7 @@ TEST_P(RadarAreaTest, AnAreaWithWholePartsDrawsTheFire) {
     const RadarCase& param = GetParam();
     Draw('.', param.Rows);
     Level(param.Level);
-    game.State.Computer().RadarArea = SquareBytes{3, 0};
+    game.State.Computer().RadarArea = Square{3, 0};
     game.State.Computer().RadarShown = param.Shown;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         game.Generator().Reseed(seed);

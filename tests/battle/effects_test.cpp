@@ -128,8 +128,7 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
     FieldOf(Side::Player).At(1, 0) = kWounded;  // one arm of the cross
     for (const Case& c : {Case{{0, 0}, 4, 1}, Case{{3, 0}, 2, 1}, Case{{0, 9}, 2, 2},
                           Case{{6, 0}, 3, 1}, Case{{12, 12}, 0, 0}}) {
-        game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(c.corner.Column),
-                                                      static_cast<std::uint8_t>(c.corner.Row)};
+        game.State.Computer().RadarArea = Square{c.corner.Column, c.corner.Row};
         const auto [parts, objects] = RadarCount(game, Side::Player);
         EXPECT_EQ(parts, c.parts) << c.corner.Column << "," << c.corner.Row;
         EXPECT_EQ(objects, c.objects) << c.corner.Column << "," << c.corner.Row;
@@ -139,7 +138,7 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
 TEST_F(EffectsTest, RadarRecheckMarksAnAreaWithoutWholePartsAsShown) {
     RadarRecheck(game, Side::Computer);  // no area yet
     EXPECT_EQ(game.State.Player().RadarShown, 0);
-    game.State.Player().RadarArea = SquareBytes{6, 9};  // mine Ж11 and anti-radar И11
+    game.State.Player().RadarArea = Square{6, 9};  // mine Ж11 and anti-radar И11
     RadarRecheck(game, Side::Computer);
     EXPECT_EQ(game.State.Player().RadarShown, 0);
     FieldOf(Side::Computer).At(6, 10) = kKilledMine;

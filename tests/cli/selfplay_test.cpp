@@ -193,7 +193,7 @@ class FleetLayoutTest : public ::testing::Test {
 
     // The square of part p of object n of a side.
     CellCode& Part(Side side, int n, int p) {
-        return game_.State.Of(side).Field.At(game_.State.Of(side).Objects.Part(n, p).ToSquare());
+        return game_.State.Of(side).Field.At(game_.State.Of(side).Objects.Part(n, p));
     }
     // A square of a side's field that lies next to no object.
     Square OpenSquare(Side side) {
@@ -269,8 +269,8 @@ TEST_F(FleetLayoutTest, CatchesEveryKindOfBrokenState) {
 TEST_F(FleetLayoutTest, RefusesFleetsThatTouch) {
     // The last boat moved next to the first part of the cross.
     GameState& state = game_.State;
-    const Square boat = state.Player().Objects.Part(17, 1).ToSquare();
-    const Square cross = state.Player().Objects.Part(kCrossObject, 1).ToSquare();
+    const Square boat = state.Player().Objects.Part(17, 1);
+    const Square cross = state.Player().Objects.Part(kCrossObject, 1);
     const Square beside{cross.Column, cross.Row == 0 ? 1 : cross.Row - 1};
     if (state.Player().Objects.ObjectAt(beside.Column, beside.Row) == 0) {
         state.Player().Field.At(boat) = kOcean;
