@@ -34,12 +34,12 @@ bool HasWholeObject(const Game& game, int kind) {
     return false;
 }
 
-int FreeLineLength(const Game& game, int column, int row, int orientation) {
-    return ai::ShotView(game).FreeLineLength(column, row, orientation);
+int FreeLineLength(const Game& game, Square s, int orientation) {
+    return ai::ShotView(game).FreeLineLength(s, orientation);
 }
 
-bool CouldBeCrossCentre(const Game& game, int column, int row) {
-    return ai::ShotView(game).CouldBeCrossCentre(column, row);
+bool CouldBeCrossCentre(const Game& game, Square s) {
+    return ai::ShotView(game).CouldBeCrossCentre(s);
 }
 
 }  // namespace marevold

@@ -45,11 +45,12 @@ void PauseWaitAtLeast(Game& game, double fallback) {
     Wait(game, pause > 0 ? pause : fallback);
 }
 
-void PaintSquare(Game& game, Side side, int column, int row, CellCode image) {
-    if (!InField(column, row)) return;
-    game.View.DrawnImage[static_cast<size_t>(SideIndex(side))]
-                        [static_cast<size_t>(FieldIndex(column, row))] = image;
-    game.Ui().DrawSquare(side, column, row, image);
+void PaintSquare(Game& game, Side side, Square square, CellCode image) {
+    if (!InField(square)) return;
+    game.View
+        .DrawnImage[static_cast<size_t>(SideIndex(side))][static_cast<size_t>(FieldIndex(square))] =
+        image;
+    game.Ui().DrawSquare(side, square.Column, square.Row, image);
 }
 
 bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {

@@ -122,14 +122,12 @@ void ShowChosenBlock(Game& game, Square corner, Msg message) {
     ShowBlockNumber(game, Side::Player, corner);
     MoveHover(game, Side::Player, corner);
     ForEachInBlock(corner, [&](Square sq) {
-        PaintSquare(game, Side::Player, sq.Column, sq.Row,
-                    HighlightCode(game.State.Player().Field.At(sq), false));
+        PaintSquare(game, Side::Player, sq, HighlightCode(game.State.Player().Field.At(sq), false));
     });
     ShowMessageCode(game, message);
     game.Ui().PlayWave(Wave::AreaChosen);
     PauseWaitAtLeast(game, kAreaShortPause);
-    ForEachInBlock(corner,
-                   [&](Square sq) { DrawFieldSquare(game, Side::Player, sq.Column, sq.Row); });
+    ForEachInBlock(corner, [&](Square sq) { DrawFieldSquare(game, Side::Player, sq); });
 }
 
 }  // namespace
@@ -140,7 +138,7 @@ void ComputerGivesUpShip(Game& game) {
     if (ship == 0) return;  // only called while the computer has an intact ship
     for (int p = 1; p <= ObjectSize(ship); ++p) {
         const Square sq = state.Computer().Objects.Part(ship, p);
-        PaintSquare(game, Side::Computer, sq.Column, sq.Row, kLitWhole);
+        PaintSquare(game, Side::Computer, sq, kLitWhole);
         state.Computer().Field.At(sq) = kWounded;
     }
     ShowMessageCode(game, Msg::ComputerChoseShip);

@@ -73,7 +73,7 @@ bool StrikeOnPlayer(Game& game, ShotReport& report) {
     game.Battle.ListDestroyedInArea = true;
     const Square corner = ComputerPicksStrikeArea(game);
     LogChosenBlock(game, corner);
-    StrikeArea(game, Side::Player, corner.Column, corner.Row);
+    StrikeArea(game, Side::Player, corner);
     report.Message = Msg::BlockStruckByComputer;
     return true;
 }
@@ -82,13 +82,13 @@ bool StrikeOnPlayer(Game& game, ShotReport& report) {
 // take effect at once. Returns false when the game ended on the way.
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     HitCrossOrPart(game, Side::Computer, square, effects, report);
-    if (BaseKilledByShot(game, square.Column, square.Row, Side::Player)) {
-        FlashSquare(game, square.Column, square.Row, Side::Player);
+    if (BaseKilledByShot(game, square, Side::Player)) {
+        FlashSquare(game, square, Side::Player);
         report.Message = Msg::BaseDestroyedByComputer;
         if (effects && !StrikeOnPlayer(game, report)) return false;
     }
-    if (CarrierKilledByShot(game, square.Column, square.Row, Side::Player)) {
-        FlashSquare(game, square.Column, square.Row, Side::Player);
+    if (CarrierKilledByShot(game, square, Side::Player)) {
+        FlashSquare(game, square, Side::Player);
         report.Message = kCarrierDestroyed[Side::Computer];
         if (effects) return CrashOnComputer(game, report);
     }

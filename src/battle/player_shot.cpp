@@ -53,8 +53,7 @@ void SetPointedArea(Game& game, Square corner) {
 }
 
 void RedrawBlock(Game& game, Square corner) {
-    ForEachInBlock(corner,
-                   [&](Square sq) { DrawFieldSquare(game, Side::Computer, sq.Column, sq.Row); });
+    ForEachInBlock(corner, [&](Square sq) { DrawFieldSquare(game, Side::Computer, sq); });
 }
 
 // The area a click in phases 4 and 5 chooses is the block under the click; a highlight left
@@ -77,8 +76,8 @@ Square ChosenArea(Game& game, Square clicked) {
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
     HitCrossOrPart(game, Side::Player, square, effects, report);
-    if (BaseKilledByShot(game, square.Column, square.Row, Side::Computer)) {
-        FlashSquare(game, square.Column, square.Row, Side::Computer);
+    if (BaseKilledByShot(game, square, Side::Computer)) {
+        FlashSquare(game, square, Side::Computer);
         report.Message = Msg::BaseDestroyedByPlayer;
         if (effects) {
             game.Ui().ResetSoundEffects();
@@ -86,8 +85,8 @@ bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
             report.Message = Msg::BaseDestroyedByPlayerChooseBlock;
         }
     }
-    if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
-        FlashSquare(game, square.Column, square.Row, Side::Computer);
+    if (CarrierKilledByShot(game, square, Side::Computer)) {
+        FlashSquare(game, square, Side::Computer);
         report.Message = kCarrierDestroyed[Side::Player];
         if (effects) return CrashPlane(game, Side::Player, report);
     }
@@ -211,7 +210,7 @@ void RadarChoice(Game& game, Square clicked) {
 bool StrikeChoice(Game& game, Square clicked) {
     GameState& state = game.State;
     const Square corner = ChosenArea(game, clicked);
-    StrikeArea(game, Side::Computer, corner.Column, corner.Row);
+    StrikeArea(game, Side::Computer, corner);
     game.Battle.ListDestroyedInArea = true;
     SettleField(game, Side::Computer);
     ShowMessageCode(game, Msg::BlockStruckByPlayer);
@@ -278,7 +277,7 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         // Whole parts stay hidden in the highlight: the block shows only what the player knows.
         if (moved || changed || !hover)
             ForEachInBlock(corner, [&](Square sq) {
-                PaintSquare(game, Side::Computer, sq.Column, sq.Row,
+                PaintSquare(game, Side::Computer, sq,
                             HighlightCode(state.Computer().Field.At(sq), true));
             });
         SetPointedArea(game, corner);

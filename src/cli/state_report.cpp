@@ -95,7 +95,9 @@ void WriteField(std::ostream& out, const Field& field) {
 }
 
 void WriteView(std::ostream& out, const Game& game, Side side) {
-    WriteGrid(out, [&](int column, int row) { return int(DisplayCode(game, side, column, row)); });
+    WriteGrid(out, [&](int column, int row) {
+        return int(DisplayCode(game, side, {column, row}));
+    });
 }
 
 void WriteObjects(std::ostream& out, const ObjectTable& objects) {

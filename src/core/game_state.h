@@ -41,10 +41,10 @@ struct ObjectTable {
     const Square& Part(int objectNo, int partNo) const {
         return Parts[static_cast<size_t>(objectNo - 1)][static_cast<size_t>(partNo - 1)];
     }
-    // Whether (column, row) is one of the ObjectSize(n) squares of object n.
-    bool HasSquare(int objectNo, int column, int row) const;
+    // Whether the square is one of the ObjectSize(n) squares of object n.
+    bool HasSquare(int objectNo, Square s) const;
     // The object (1..22) owning the square among objects first..last, or 0.
-    int ObjectAt(int column, int row, int first = 1, int last = kObjectCount) const;
+    int ObjectAt(Square s, int first = 1, int last = kObjectCount) const;
     friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
 };
 

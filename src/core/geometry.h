@@ -41,6 +41,9 @@ constexpr bool InField(Square s) {
 constexpr int FieldIndex(int column, int row) {
     return column * kFieldSize + row;
 }
+constexpr int FieldIndex(Square s) {
+    return FieldIndex(s.Column, s.Row);
+}
 
 // Each square of the 3 x 3 block whose top-left square is `corner`, column by column, top to
 // bottom; squares beyond the field's edge are visited too.
@@ -48,6 +51,13 @@ template <typename Visit>
 constexpr void ForEachInBlock(Square corner, Visit&& visit) {
     for (int c = corner.Column; c < corner.Column + 3; ++c)
         for (int r = corner.Row; r < corner.Row + 3; ++r) visit(Square{c, r});
+}
+
+// Each square of the field, column by column, top to bottom (the order of FieldIndex).
+template <typename Visit>
+constexpr void ForEachSquare(Visit&& visit) {
+    for (int c = 0; c < kFieldSize; ++c)
+        for (int r = 0; r < kFieldSize; ++r) visit(Square{c, r});
 }
 
 // The square and each of its eight neighbours, in the same order.

@@ -225,7 +225,7 @@ void RevealKeyTyped(Game& game, char key) {
     for (int p = 1; p <= size; ++p) {
         const Square sq = objects.Part(objectNo, p);
         if (!sq.IsSet() || sq.Column >= kFieldSize || sq.Row >= kFieldSize) continue;
-        DrawFieldSquare(game, Side::Computer, sq.Column, sq.Row);
+        DrawFieldSquare(game, Side::Computer, sq);
     }
 }
 

@@ -48,7 +48,7 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
             // A wounded square of the cross is marked: its wounds change the course of the game.
             if (code == kWounded)
                 wounds.Add(column, row,
-                           objects.HasSquare(kCrossObject, column, row) ? " (+), " : ", ");
+                           objects.HasSquare(kCrossObject, {column, row}) ? " (+), " : ", ");
         }
     if (separation) {
         report.push_back(ocean.Finish());

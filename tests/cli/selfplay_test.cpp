@@ -203,7 +203,7 @@ class FleetLayoutTest : public ::testing::Test {
                 bool clear = true;
                 for (int dc = -1; dc <= 1; ++dc)
                     for (int dr = -1; dr <= 1; ++dr)
-                        clear = clear && objects.ObjectAt(c + dc, r + dr) == 0;
+                        clear = clear && objects.ObjectAt({c + dc, r + dr}) == 0;
                 if (clear) return Square{c, r};
             }
         return kNoSquare;
@@ -272,7 +272,7 @@ TEST_F(FleetLayoutTest, RefusesFleetsThatTouch) {
     const Square boat = state.Player().Objects.Part(17, 1);
     const Square cross = state.Player().Objects.Part(kCrossObject, 1);
     const Square beside{cross.Column, cross.Row == 0 ? 1 : cross.Row - 1};
-    if (state.Player().Objects.ObjectAt(beside.Column, beside.Row) == 0) {
+    if (state.Player().Objects.ObjectAt(beside) == 0) {
         state.Player().Field.At(boat) = kOcean;
         state.Player().Field.At(beside) = kWhole;
         state.Player().Objects.Part(17, 1) = {static_cast<std::uint8_t>(beside.Column),

@@ -56,8 +56,8 @@ TEST_F(FieldViewTest, ComputerFieldHidesIntactObjectsUntilTheEnd) {
         if (c.killedNeighbour) game.State.Computer().Field.At(8, 8) = kKilled;
         game.State.Player().RadarShown = c.inRevealedArea;
         game.State.Player().RadarArea = c.inRevealedArea ? Square{6, 6} : Square{};
-        EXPECT_EQ(DisplayCode(game, Side::Computer, 7, 7), c.shown);
-        EXPECT_EQ(DisplayCode(game, Side::Player, 7, 7), kOcean) << "player's field unmasked";
+        EXPECT_EQ(DisplayCode(game, Side::Computer, {7, 7}), c.shown);
+        EXPECT_EQ(DisplayCode(game, Side::Player, {7, 7}), kOcean) << "player's field unmasked";
         // A whole redraw paints the same picture as the square alone.
         RedrawField(game, Side::Computer, true);
         EXPECT_EQ(game.View.DrawnImage[static_cast<size_t>(SideIndex(Side::Computer))]
