@@ -66,6 +66,16 @@ constexpr void ForEachAround(Square centre, Visit&& visit) {
     ForEachInBlock(Square{centre.Column - 1, centre.Row - 1}, visit);
 }
 
+// Whether `test` holds for the square or one of its eight neighbours, asked in the same order
+// and no further than the first that answers yes.
+template <typename Test>
+constexpr bool AnyAround(Square centre, Test&& test) {
+    for (int c = centre.Column - 1; c <= centre.Column + 1; ++c)
+        for (int r = centre.Row - 1; r <= centre.Row + 1; ++r)
+            if (test(Square{c, r})) return true;
+    return false;
+}
+
 // Block numbers 1..25, left to right, top to bottom.
 constexpr int BlockNumber(int column, int row) {
     return (row / 3) * 5 + (column / 3) + 1;

@@ -185,6 +185,7 @@ TEST_F(HintSquareTest, FirstDrawsStayAroundTheHintSquare) {
     const Square hint{6, 6};
     ExpectDraws(Open(), hint, 675);
     for (std::uint32_t seed : {1u, 2u, 3u, 77u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         game.Generator().Reseed(seed);
         const Square s = SearchShot(game);
         EXPECT_LE(std::abs(s.Column - hint.Column), 1);

@@ -158,7 +158,8 @@ TEST_F(EffectsTest, StrikeAcrossDestroyersDestroysThemWholeAndMinesWithoutEffect
     StrikeArea(game, Side::Computer, {3, 3});
 
     for (int n : {4, 5})
-        for (const Square& sq : FleetSquares(n)) EXPECT_EQ(field.At(sq), kWounded);
+        for (const Square& sq : FleetSquares(n))
+            EXPECT_EQ(field.At(sq), kWounded) << "object " << n << " at " << SquareName(sq);
     EXPECT_EQ(field.At(4, 5), kWoundedMine);
     EXPECT_EQ(field.At(4, 3), kMissLand);
     for (Square sq : {Square{3, 3}, Square{3, 5}, Square{4, 4}, Square{5, 3}, Square{5, 5}})
@@ -203,6 +204,7 @@ TEST_F(EffectsTest, PlaneCrashCentreAlwaysBurns) {
 
 TEST_F(EffectsTest, PlaneCrashListsEveryBurntSquareWithOceanAndLandMarks) {
     for (bool separation : {true, false}) {
+        SCOPED_TRACE(separation ? "separation" : "no separation");
         game.Settings.SeparationOption = separation ? 1 : 0;
         Field& field = FieldOf(Side::Player);
         for (int c = 12; c <= 14; ++c)
@@ -228,6 +230,7 @@ TEST_F(EffectsTest, PlaneCrashListsEveryBurntSquareWithOceanAndLandMarks) {
 
 TEST_F(EffectsTest, FlashBlinksThreeTimesWithThePauseOfTheSettings) {
     for (double pause : {2.0, 0.0}) {
+        SCOPED_TRACE("pause " + std::to_string(pause));
         ui.Clear();
         game.Settings.PauseLength = pause;
         FieldOf(Side::Player).At(4, 1) = kWounded;

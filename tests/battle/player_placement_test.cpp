@@ -229,6 +229,7 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
 
 TEST_F(PlacementTest, NoRoomForTheNextObjectStartsANewGame) {
     for (const auto& [pause, wait] : {std::pair{2.0, 5.0}, std::pair{0.0, 1.0}}) {
+        SCOPED_TRACE("pause " + std::to_string(pause));
         ui.Clear();
         game.Settings.PauseLength = pause;
         // Only the corner around Б2 is free: the anti-radar fits there, the bomber then nowhere.

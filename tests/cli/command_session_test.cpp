@@ -444,6 +444,7 @@ TEST(CommandSession, RandomCommandsNeverBreakTheSession) {
         }
     };
     for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         SessionDriver driver(seed);
         randomLines(driver, 1000);
         driver.Run("new");

@@ -38,6 +38,7 @@ TEST_P(SelfPlayGames, KeepEveryInvariantAtEveryLevel) {
     ASSERT_EQ(report.Levels.size(), 3u);
     int radarChoices = 0, strikeChoices = 0;
     for (const LevelSummary& level : report.Levels) {
+        SCOPED_TRACE("level " + std::to_string(level.Level));
         EXPECT_EQ(level.Games, kGamesPerCombination);
         EXPECT_EQ(level.BrokenGames, 0);
         EXPECT_GT(level.MeanComputerShots, 0);
