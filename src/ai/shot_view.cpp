@@ -40,9 +40,7 @@ ShotView::ShotView(const Game& game, const ClassMasks& squares)
 }
 
 bool ShotView::InRadarArea(Square s) const {
-    return radarKnownEmpty_ && s.Column >= radarCorner_.Column &&
-           s.Column <= radarCorner_.Column + 2 && s.Row >= radarCorner_.Row &&
-           s.Row <= radarCorner_.Row + 2;
+    return radarKnownEmpty_ && InBlock(radarCorner_, s);
 }
 
 namespace {

@@ -23,7 +23,6 @@ class ShotView {
     bool Separation() const { return separation_; }
     bool CrossAlive() const { return crossAlive_; }
 
-    CellCode At(int column, int row) const { return field_->At(column, row); }
     CellCode At(Square s) const { return field_->At(s); }
 
     // The anti-radar area once it is known to hold no whole part: nothing there is worth a shot.

@@ -51,7 +51,7 @@ std::string FleetLayout::Capture(const GameState& state) {
                     return "объект " + std::to_string(n) + ": чужой код " +
                            std::to_string(field.At(square)) + ", " +
                            Where(side, square.Column, square.Row);
-                owner_[s][static_cast<size_t>(FieldIndex(square.Column, square.Row))] = n;
+                owner_[s][static_cast<size_t>(FieldIndex(square))] = n;
             }
         }
         // Two objects touch when squares of both lie within one square of each other.

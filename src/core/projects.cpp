@@ -100,21 +100,21 @@ void BuildProject(GameState& state, bool separation) {
     state.ProjectBounds = {minI, minJ, maxI, maxJ};
 }
 
-bool ProjectFits(GameState& state, int x, int y, const Field& field) {
-    const bool fits = Fits(state, x, y, field);
+bool ProjectFits(GameState& state, Square anchor, const Field& field) {
+    const bool fits = Fits(state, anchor.Column, anchor.Row, field);
     state.PlacementFits = fits ? 1 : 0;
     return fits;
 }
 
-void PutProject(GameState& state, int x, int y, Field& field, ObjectTable& objects, int objectNo) {
+void PutProject(GameState& state, Square anchor, Field& field, ObjectTable& objects, int objectNo) {
     const bool validObject = objectNo >= 1 && objectNo <= kObjectCount;
     state.PlacePartNo = 1;
     for (int i = 0; i < kGridSize; ++i)
         for (int j = 0; j < kGridSize; ++j) {
             const CellCode code = GridAt(state, i, j);
             if (!IsGridPart(code)) continue;
-            const long long column = static_cast<long long>(x) + i - kAnchor;
-            const long long row = static_cast<long long>(y) + j - kAnchor;
+            const long long column = static_cast<long long>(anchor.Column) + i - kAnchor;
+            const long long row = static_cast<long long>(anchor.Row) + j - kAnchor;
             if (!OnField(column, row)) continue;
             const Square square{static_cast<int>(column), static_cast<int>(row)};
             field.At(square) = code;
@@ -128,10 +128,10 @@ bool ProjectFitsAnywhere(GameState& state, const Field& field) {
     constexpr int kLast = kFieldSize - 1;
     for (int column = 0; column < kFieldSize; ++column) {
         for (int row = 0; row < kFieldSize; ++row) {
-            if (!ProjectFits(state, column, row, field)) continue;
+            if (!ProjectFits(state, {column, row}, field)) continue;
             // The scan stops early, but PlacementFits (a byte of the saved game) must end as a
             // scan of all 225 anchors leaves it: with the answer for the last square.
-            if (column != kLast || row != kLast) ProjectFits(state, kLast, kLast, field);
+            if (column != kLast || row != kLast) ProjectFits(state, {kLast, kLast}, field);
             return true;
         }
     }

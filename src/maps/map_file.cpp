@@ -18,8 +18,8 @@ bool OwnerTable(const ObjectTable& objects, std::array<int, kFieldBytes>& owner)
     for (int n = 1; n <= kObjectCount; ++n)
         for (int p = 1; p <= ObjectSize(n); ++p) {
             const Square& part = objects.Part(n, p);
-            if (!InField(part.Column, part.Row)) return false;
-            int& slot = owner[static_cast<std::size_t>(FieldIndex(part.Column, part.Row))];
+            if (!InField(part)) return false;
+            int& slot = owner[static_cast<std::size_t>(FieldIndex(part))];
             if (slot != 0) return false;
             slot = n;
         }

@@ -62,8 +62,7 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
     bool any = false;
     for (int n = 1; n <= kObjectCount; ++n) {
         const Square first = objects.Part(n, 1);
-        if (!InField(first.Column, first.Row) || !IsKilledCode(field.At(first.Column, first.Row)))
-            continue;
+        if (!InField(first) || !IsKilledCode(field.At(first))) continue;
         if (any) destroyed += "\r\n  >> ";
         destroyed += ObjectLogName(n) + " (" + JoinedSquares(objects, n) + "); ";
         any = true;

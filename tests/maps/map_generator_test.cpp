@@ -46,7 +46,7 @@ TEST_F(MapsTest, GeneratorShapesAreTheManualPlacementShapes) {
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r)
                         ASSERT_EQ(MapShapeFits(generator, field, c, r),
-                                  ProjectFits(state, c, r, field))
+                                  ProjectFits(state, {c, r}, field))
                             << kind << " " << modification << " " << rotation << " at "
                             << SquareName(c, r);
             }
