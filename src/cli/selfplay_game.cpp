@@ -205,9 +205,9 @@ class SelfPlayGame final : public Frontend {
     void Shoot() {
         const Field& field = game_.State.Computer().Field;
         candidates_.clear();
-        for (int column = 0; column < kFieldSize; ++column)
-            for (int row = 0; row < kFieldSize; ++row)
-                if (IsUntouched(field.At(column, row))) candidates_.push_back({column, row});
+        ForEachSquare([&](Square s) {
+            if (IsUntouched(field.At(s))) candidates_.push_back(s);
+        });
         if (candidates_.empty()) Fail("не осталось клеток для выстрела, а бой идёт");
         const Square target = candidates_[static_cast<size_t>(
             strategy_.Random(static_cast<int>(candidates_.size())))];

@@ -38,14 +38,8 @@ bool NextToGridPart(GameState& state, int i, int j) {
 
 // A part may only stand where it and its eight neighbours are free: objects never touch, not
 // even at a corner.
-bool NeighbourhoodFree(const Field& field, int column, int row) {
-    for (int dc = -1; dc <= 1; ++dc)
-        for (int dr = -1; dr <= 1; ++dr) {
-            const int c = column + dc;
-            const int r = row + dr;
-            if (InField(c, r) && !IsFreeCode(field.At(c, r))) return false;
-        }
-    return true;
+bool NeighbourhoodFree(const Field& field, Square square) {
+    return !AnyAround(square, [&](Square s) { return InField(s) && !IsFreeCode(field.At(s)); });
 }
 
 bool Fits(const GameState& state, long long x, long long y, const Field& field) {
@@ -63,7 +57,7 @@ bool Fits(const GameState& state, long long x, long long y, const Field& field) 
             // The bounds already keep every part on the field; a grid and bounds that disagree
             // (a damaged saved game) must still never send us off it.
             if (!OnField(column, row)) return false;
-            if (!NeighbourhoodFree(field, static_cast<int>(column), static_cast<int>(row)))
+            if (!NeighbourhoodFree(field, {static_cast<int>(column), static_cast<int>(row)}))
                 return false;
         }
     return true;

@@ -82,8 +82,7 @@ bool IsShotCode(CellCode c) {
 
 int CountSquares(const Field& field, bool (*test)(CellCode)) {
     int count = 0;
-    for (int c = 0; c < kFieldSize; ++c)
-        for (int r = 0; r < kFieldSize; ++r) count += test(field.At(c, r)) ? 1 : 0;
+    ForEachSquare([&](Square s) { count += test(field.At(s)) ? 1 : 0; });
     return count;
 }
 
