@@ -125,7 +125,7 @@ std::string ShotsLine(int moves, const Square& lastShot) {
     line += "-";
     line += std::to_string(last.Row + 1);
     line += "  [";
-    line += BlockText(last.Column, last.Row);
+    line += BlockText(last);
     line += "]";
     return line;
 }

@@ -136,7 +136,7 @@ void MoveHover(Game& game, Side side, Square square) {
 }
 
 void ShowBlockNumber(Game& game, Side side, Square square) {
-    game.Ui().ShowBlockNumber(side, BlockText(square.Column, square.Row));
+    game.Ui().ShowBlockNumber(side, BlockText(square));
 }
 
 void LeaveFields(Game& game) {

@@ -96,6 +96,9 @@ inline std::string SquareName(Square s) {
 }
 // Two digits: "01".."25"; "??" for no block.
 std::string BlockText(int column, int row);
+inline std::string BlockText(Square s) {
+    return BlockText(s.Column, s.Row);
+}
 // Parses "Б7" (also lower case) into a square; returns false for anything else.
 bool ParseSquare(const std::string& text, Square& out);
 

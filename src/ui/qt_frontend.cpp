@@ -25,7 +25,7 @@ void QtFrontend::ShowStatus(std::string_view text) {
 }
 
 void QtFrontend::DrawSquare(Side side, Square square, CellCode image) {
-    window_.Field(side).SetCode(square.Column, square.Row, image);
+    window_.Field(side).SetCode(square, image);
 }
 
 void QtFrontend::SetLabelLit(Side side, LabelStrip strip, int index, bool lit) {
