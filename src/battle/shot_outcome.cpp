@@ -22,7 +22,7 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
     moves = static_cast<std::uint8_t>(moves + 1);
     RefreshFieldInfo(game);
     LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
-                       BlockText(square.Column, square.Row) + "].");
+                       BlockText(square) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
     std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
     if (extraShots > 1) {
@@ -37,7 +37,7 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
     CellCode& cell = state.Of(target).Field.At(square);
     if (rule.FlashFirst) {
         game.Ui().PlayWave(rule.Sound);
-        FlashSquare(game, square.Column, square.Row, target);
+        FlashSquare(game, square, target);
         cell = rule.NewCode;
     } else {
         cell = rule.NewCode;
@@ -50,12 +50,12 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
 void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
-    if (!IsCrossSquare(game, target, square.Column, square.Row)) {
+    if (!IsCrossSquare(game, target, square)) {
         game.Ui().PlayWave(Wave::Hit);
         return;
     }
     game.Ui().PlayWave(Wave::CrossHit);
-    FlashSquare(game, square.Column, square.Row, target);
+    FlashSquare(game, square, target);
     CheckCrossCentre(game, target);
     if (state.Of(target).CrossAlive == 1) {
         // A wounded cross hands the turn to its owner, unless a salvo is still running.
@@ -88,8 +88,8 @@ bool CrashPlane(Game& game, Side shooter, ShotReport& report) {
     ShowBlockNumber(game, shooter, square);
     MoveHover(game, shooter, square);
     game.SetTurnMarker(shooter);
-    PlaneAnimation(game, shooter, column, row);
-    PlaneCrash(game, shooter, column, row);
+    PlaneAnimation(game, shooter, {column, row});
+    PlaneCrash(game, shooter, {column, row});
 
     SettleField(game, shooter);
     report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);

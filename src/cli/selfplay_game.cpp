@@ -136,7 +136,7 @@ class SelfPlayGame final : public Frontend {
     }
     void OpenProjectDialog() override { Fail("запрошен проект судна в бою"); }
     void RequestNewGame() override { Fail("запрошена новая игра"); }
-    void DrawSquare(Side, int, int, CellCode) override {}
+    void DrawSquare(Side, Square, CellCode) override {}
     void SetLabelLit(Side, LabelStrip, int, bool) override {}
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetTurnMarker(Side) override {}
@@ -205,9 +205,9 @@ class SelfPlayGame final : public Frontend {
     void Shoot() {
         const Field& field = game_.State.Computer().Field;
         candidates_.clear();
-        for (int column = 0; column < kFieldSize; ++column)
-            for (int row = 0; row < kFieldSize; ++row)
-                if (IsUntouched(field.At(column, row))) candidates_.push_back({column, row});
+        ForEachSquare([&](Square s) {
+            if (IsUntouched(field.At(s))) candidates_.push_back(s);
+        });
         if (candidates_.empty()) Fail("не осталось клеток для выстрела, а бой идёт");
         const Square target = candidates_[static_cast<size_t>(
             strategy_.Random(static_cast<int>(candidates_.size())))];
@@ -223,10 +223,9 @@ class SelfPlayGame final : public Frontend {
         for (int n = kFirstShipObject; n <= kLastShipObject; ++n) {
             bool intact = true;
             for (int p = 1; p <= ObjectSize(n) && intact; ++p)
-                intact =
-                    state.Player().Field.At(state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                intact = state.Player().Field.At(state.Player().Objects.Part(n, p)) == kWhole;
             if (!intact) continue;
-            const Square square = state.Player().Objects.Part(n, 1).ToSquare();
+            const Square square = state.Player().Objects.Part(n, 1);
             action_ = "игрок сдаёт судно " + std::to_string(n);
             lastActionWasShot_ = false;
             Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
@@ -287,13 +286,13 @@ class SelfPlayGame final : public Frontend {
     // Whether the open pass has fired: its target held an untouched code when it began.
     bool PassFired() const {
         if (!passOpen_) return false;
-        const Square target = game_.State.Computer().LastShot.ToSquare();
+        const Square target = game_.State.Computer().LastShot;
         return InField(target) && IsUntouched(passStartField_.At(target));
     }
 
     void FinishComputerPass() {
         if (!passOpen_) return;
-        const Square chosen = game_.State.Computer().LastShot.ToSquare();
+        const Square chosen = game_.State.Computer().LastShot;
         if (!(chosen == chosenTarget_))
             Fail("цель компьютера " + SquareName(chosen) + " не та, что он выбрал (" +
                  SquareName(chosenTarget_) + ")");

@@ -12,39 +12,34 @@ size_t Index(Side side) {
     return static_cast<size_t>(SideIndex(side));
 }
 
-bool NextToKilledPart(const Field& field, int column, int row) {
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && IsKilledCode(field.At(c, r))) return true;
-    return false;
+bool NextToKilledPart(const Field& field, Square square) {
+    return AnyAround(square, [&](Square s) { return InField(s) && IsKilledCode(field.At(s)); });
 }
 
-void Draw(Game& game, Side side, int column, int row, CellCode image) {
+void Draw(Game& game, Side side, Square square, CellCode image) {
     game.View.RedrawMark = kNoSquare;
-    game.View.DrawnImage[Index(side)][static_cast<size_t>(FieldIndex(column, row))] = image;
-    game.Ui().DrawSquare(side, column, row, image);
+    game.View.DrawnImage[Index(side)][static_cast<size_t>(FieldIndex(square))] = image;
+    game.Ui().DrawSquare(side, square, image);
 }
 
 }  // namespace
 
-CellCode DisplayCode(const Game& game, Side side, int column, int row) {
+CellCode DisplayCode(const Game& game, Side side, Square square) {
     const GameState& state = game.State;
-    const CellCode code = state.Of(side).Field.At(column, row);
+    const CellCode code = state.Of(side).Field.At(square);
     if (side == Side::Player || state.GamePhase == Phase::Over) return code;
     if (code != kOcean && !IsWholeCode(code)) return code;
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
-    if (NextToKilledPart(state.Computer().Field, column, row)) return kOcean;
-    const SquareBytes area = state.Player().RadarArea;
-    if (state.Player().RadarShown == 1 && area.IsSet() && column >= area.Column &&
-        column <= area.Column + 2 && row >= area.Row && row <= area.Row + 2)
-        return kOcean;
+    if (NextToKilledPart(state.Computer().Field, square)) return kOcean;
+    const Square area = state.Player().RadarArea;
+    if (state.Player().RadarShown == 1 && area.IsSet() && InBlock(area, square)) return kOcean;
     return kLand;
 }
 
-void DrawFieldSquare(Game& game, Side side, int column, int row) {
-    if (!InField(column, row)) return;
-    Draw(game, side, column, row, DisplayCode(game, side, column, row));
+void DrawFieldSquare(Game& game, Side side, Square square) {
+    if (!InField(square)) return;
+    Draw(game, side, square, DisplayCode(game, side, square));
 }
 
 namespace {
@@ -59,20 +54,17 @@ std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Sid
     const bool separation = game.Settings.SeparationOption != 0;
     const ColumnMasks nearDestroyed =
         separation ? Around(SquaresOf(ClassifySquares(field), kClassDestroyed)) : ColumnMasks{};
-    const SquareBytes area = state.Player().RadarArea;
+    const Square area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            CellCode& image = images[static_cast<size_t>(FieldIndex(c, r))];
-            if (image != kOcean && !IsWholeCode(image)) continue;
-            if (!separation || Contains(nearDestroyed, c, r) ||
-                (radarShown && c >= area.Column && c <= area.Column + 2 && r >= area.Row &&
-                 r <= area.Row + 2))
-                image = kOcean;
-            else
-                image = kLand;
-        }
-    }
+    ForEachSquare([&](Square s) {
+        CellCode& image = images[static_cast<size_t>(FieldIndex(s))];
+        if (image != kOcean && !IsWholeCode(image)) return;
+        if (!separation || Contains(nearDestroyed, s.Column, s.Row) ||
+            (radarShown && InBlock(area, s)))
+            image = kOcean;
+        else
+            image = kLand;
+    });
     return images;
 }
 
@@ -85,14 +77,13 @@ void RedrawField(Game& game, Side side, bool force) {
     const std::array<CellCode, kFieldSize* kFieldSize> images = DisplayCodes(game, side);
     constexpr int kChunk = 8;
     for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
-        const int c = i / kFieldSize;
-        const int r = i % kFieldSize;
+        const Square s{i / kFieldSize, i % kFieldSize};
         const Square mark = game.View.RedrawMark;
         // Eight squares whose codes and pictures are as last drawn, without the marked one,
         // are passed over at once. The pictures drawn so far are read as they stand now.
         if (!force && i % kChunk == 0 && i + kChunk <= kFieldSize * kFieldSize) {
             const size_t at = static_cast<size_t>(i);
-            const int marked = InField(mark) ? FieldIndex(mark.Column, mark.Row) : -1;
+            const int marked = InField(mark) ? FieldIndex(mark) : -1;
             if (!(marked >= i && marked < i + kChunk) &&
                 std::memcmp(&field.Cells[at], &shown.Cells[at], kChunk) == 0 &&
                 std::memcmp(&images[at], &drawn[at], kChunk) == 0) {
@@ -101,20 +92,18 @@ void RedrawField(Game& game, Side side, bool force) {
             }
         }
         {
-            const CellCode code = field.At(c, r);
-            const CellCode image = images[static_cast<size_t>(FieldIndex(c, r))];
+            const CellCode code = field.At(s);
+            const CellCode image = images[static_cast<size_t>(i)];
             // Besides the stored codes, the picture itself is compared: on the computer's field
             // the masking can change a picture without its code changing (an emptied radar
             // area), and the player must never look at a stale square.
-            const bool changed =
-                code != shown.At(c, r) || image != drawn[static_cast<size_t>(FieldIndex(c, r))];
-            if (!(changed || force || (mark.Column == c && mark.Row == r))) continue;
-            Draw(game, side, c, r, image);
+            const bool changed = code != shown.At(s) || image != drawn[static_cast<size_t>(i)];
+            if (!(changed || force || mark == s)) continue;
+            Draw(game, side, s, image);
             if (side == Side::Computer && IsKilledCode(code)) {
-                for (int nc = c - 1; nc <= c + 1; ++nc)
-                    for (int nr = r - 1; nr <= r + 1; ++nr)
-                        if (InField(nc, nr) && field.At(nc, nr) == kOcean)
-                            Draw(game, side, nc, nr, kOcean);
+                ForEachAround(s, [&](Square n) {
+                    if (InField(n) && field.At(n) == kOcean) Draw(game, side, n, kOcean);
+                });
             }
         }
     }
@@ -125,7 +114,9 @@ void MarkForRedraw(Game& game, Square square) {
     game.View.RedrawMark = square;
 }
 
-void SetLabelHighlight(Game& game, Side side, int column, int row, bool on) {
+void SetLabelHighlight(Game& game, Side side, Square square, bool on) {
+    const int column = square.Column;
+    const int row = square.Row;
     const size_t s = Index(side);
     if (column >= 0 && column < kFieldSize) {
         game.View.ColumnLabelLit[s][static_cast<size_t>(column)] = on;
@@ -139,13 +130,13 @@ void SetLabelHighlight(Game& game, Side side, int column, int row, bool on) {
 
 void MoveHover(Game& game, Side side, Square square) {
     const Square old = game.View.HoverCell[Index(side)];
-    SetLabelHighlight(game, side, old.Column, old.Row, false);
+    SetLabelHighlight(game, side, old, false);
     game.View.HoverCell[Index(side)] = square;
-    SetLabelHighlight(game, side, square.Column, square.Row, true);
+    SetLabelHighlight(game, side, square, true);
 }
 
 void ShowBlockNumber(Game& game, Side side, Square square) {
-    game.Ui().ShowBlockNumber(side, BlockText(square.Column, square.Row));
+    game.Ui().ShowBlockNumber(side, BlockText(square));
 }
 
 void LeaveFields(Game& game) {
@@ -153,27 +144,26 @@ void LeaveFields(Game& game) {
     ViewState& view = game.View;
     const size_t player = Index(Side::Player);
     const size_t computer = Index(Side::Computer);
-    const Square pointed = state.LastPointedSquare.ToSquare();
+    const Square pointed = state.LastPointedSquare;
     const bool playerHovered = view.FieldEnabled[player] && view.HoverActive[player];
 
     if (state.GamePhase == Phase::Placement && playerHovered) {
         // Erase the placement preview together with its ocean ring.
         for (int c = pointed.Column - 3; c <= pointed.Column + 3; ++c)
             for (int r = pointed.Row - 3; r <= pointed.Row + 3; ++r)
-                DrawFieldSquare(game, Side::Player, c, r);
+                DrawFieldSquare(game, Side::Player, {c, r});
     }
     if (state.GamePhase == Phase::GiveUpShip && playerHovered) {
-        const int ship = state.Player().Objects.ObjectAt(pointed.Column, pointed.Row,
-                                                         kFirstShipObject, kLastShipObject);
+        const int ship =
+            state.Player().Objects.ObjectAt(pointed, kFirstShipObject, kLastShipObject);
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.Player().Objects.Part(ship, p);
-            intact =
-                InField(sq.Column, sq.Row) && state.Player().Field.At(sq.Column, sq.Row) == kWhole;
+            const Square sq = state.Player().Objects.Part(ship, p);
+            intact = InField(sq) && state.Player().Field.At(sq) == kWhole;
         }
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.Player().Objects.Part(ship, p);
-            DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
+            const Square sq = state.Player().Objects.Part(ship, p);
+            DrawFieldSquare(game, Side::Player, sq);
         }
     }
     auto leave = [&](Side side) {
@@ -181,7 +171,7 @@ void LeaveFields(Game& game) {
         view.HoverActive[s] = false;
         game.Ui().ShowBlockNumber(side, "??");
         const Square cell = view.HoverCell[s];
-        SetLabelHighlight(game, side, cell.Column, cell.Row, false);
+        SetLabelHighlight(game, side, cell, false);
     };
     if ((state.GamePhase == Phase::Placement || state.GamePhase == Phase::GiveUpShip) &&
         playerHovered)

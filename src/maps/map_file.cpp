@@ -17,26 +17,24 @@ bool OwnerTable(const ObjectTable& objects, std::array<int, kFieldBytes>& owner)
     owner.fill(0);
     for (int n = 1; n <= kObjectCount; ++n)
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const SquareBytes& part = objects.Part(n, p);
-            if (!InField(part.Column, part.Row)) return false;
-            int& slot = owner[static_cast<std::size_t>(FieldIndex(part.Column, part.Row))];
+            const Square& part = objects.Part(n, p);
+            if (!InField(part)) return false;
+            int& slot = owner[static_cast<std::size_t>(FieldIndex(part))];
             if (slot != 0) return false;
             slot = n;
         }
     return true;
 }
 
-int OwnerAt(const std::array<int, kFieldBytes>& owner, int column, int row) {
-    return owner[static_cast<std::size_t>(FieldIndex(column, row))];
+int OwnerAt(const std::array<int, kFieldBytes>& owner, Square square) {
+    return owner[static_cast<std::size_t>(FieldIndex(square))];
 }
 
-bool TouchesAnother(const std::array<int, kFieldBytes>& owner, int column, int row) {
-    const int self = OwnerAt(owner, column, row);
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && OwnerAt(owner, c, r) != 0 && OwnerAt(owner, c, r) != self)
-                return true;
-    return false;
+bool TouchesAnother(const std::array<int, kFieldBytes>& owner, Square square) {
+    const int self = OwnerAt(owner, square);
+    return AnyAround(square, [&](Square s) {
+        return InField(s) && OwnerAt(owner, s) != 0 && OwnerAt(owner, s) != self;
+    });
 }
 
 }  // namespace
@@ -47,11 +45,11 @@ bool MapIsPlayable(const MapData& map) {
     for (int column = 0; column < kFieldSize; ++column)
         for (int row = 0; row < kFieldSize; ++row) {
             const CellCode code = map.MapField.At(column, row);
-            const int object = OwnerAt(owner, column, row);
+            const int object = OwnerAt(owner, {column, row});
             if (object == 0) {
                 if (!IsFreeCode(code)) return false;
             } else if (code != KindWholeCode(ObjectKind(object).Kind) ||
-                       TouchesAnother(owner, column, row)) {
+                       TouchesAnother(owner, {column, row})) {
                 return false;
             }
         }
@@ -63,9 +61,10 @@ std::vector<std::uint8_t> EncodeMap(const MapData& map) {
     out.Chars(kMapMagic);
     out.Bytes(map.MapField.Cells);
     for (const auto& object : map.MapObjects.Parts)
-        for (const SquareBytes& part : object) {
-            out.U8(part.Column);
-            out.U8(part.Row);
+        for (const Square& part : object) {
+            // Parts hold squares of the field or the bytes a map file gave: nothing is cut.
+            out.U8(static_cast<std::uint8_t>(part.Column));
+            out.U8(static_cast<std::uint8_t>(part.Row));
         }
     return out.Take();
 }
@@ -80,11 +79,11 @@ std::optional<MapData> DecodeMap(std::span<const std::uint8_t> bytes) {
     if (!cells) return std::nullopt;
     for (std::size_t i = 0; i < kFieldBytes; ++i) map.MapField.Cells[i] = (*cells)[i];
     for (auto& object : map.MapObjects.Parts)
-        for (SquareBytes& part : object) {
+        for (Square& part : object) {
             const auto column = in.U8();
             const auto row = in.U8();
             if (!column || !row) return std::nullopt;
-            part = SquareBytes{*column, *row};
+            part = Square{*column, *row};
         }
     if (!MapIsPlayable(map)) return std::nullopt;
     return map;

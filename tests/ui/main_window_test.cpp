@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "case_trace.h"
 #include "core/game_log.h"
 #include "core/game_state.h"
 #include "ui/client_area.h"
@@ -24,6 +25,7 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::CaseTrace;
 using marevold::ui::testing::CloseNextMessageBox;
 using marevold::ui::testing::WindowFixture;
 
@@ -184,7 +186,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!window.Action(Command::Dots).isChecked());
         window.Action(Command::Separation).trigger();
         QCOMPARE(int(game.Settings.SeparationOption), 1);
-        QCOMPARE(int(window.Field(Side::Player).Code(0, 0)), 23);  // nothing placed: all land
+        QCOMPARE(int(window.Field(Side::Player).Code({0, 0})), 23);  // nothing placed: all land
         window.Action(Command::LevelStrong).trigger();
         game.State.ScoredLevel = 3;
         window.Action(Command::LevelWeak).trigger();
@@ -252,6 +254,7 @@ class MainWindowTest : public QObject {
             {Command::Pause0, Command::PauseHalf, Command::Pause1, Command::Pause2, Command::Pause3,
              Command::Pause5}};
         for (const QList<Command>& members : groups) {
+            const CaseTrace trace(window.Action(members.front()).text());
             const QActionGroup* group = window.Action(members.front()).actionGroup();
             QVERIFY(group != nullptr);
             QVERIFY(group->isExclusive());
@@ -415,8 +418,8 @@ class MainWindowTest : public QObject {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
         SquareGrid& field = window.Field(Side::Player);
-        QTest::mouseMove(&field, field.CellRect(5, 5).center());
-        QTest::mouseClick(&field, Qt::RightButton, Qt::NoModifier, field.CellRect(5, 5).center());
+        QTest::mouseMove(&field, field.CellRect({5, 5}).center());
+        QTest::mouseClick(&field, Qt::RightButton, Qt::NoModifier, field.CellRect({5, 5}).center());
         QWidget* dialog = window.ProjectWindow();
         QVERIFY(dialog->isVisible());
         QVERIFY(!window.isEnabled());

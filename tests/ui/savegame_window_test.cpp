@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "case_trace.h"
 #include "core/field_view.h"
 #include "core/game_state.h"
 #include "savegame/saved_game.h"
@@ -14,12 +15,13 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::CaseTrace;
 using marevold::ui::testing::WindowFixture;
 
 namespace {
 
 void PointAndClick(SquareGrid& field, int column, int row) {
-    const QPoint centre = field.CellRect(column, row).center();
+    const QPoint centre = field.CellRect({column, row}).center();
     QTest::mouseMove(&field, centre);
     QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -34,7 +36,8 @@ bool ViewsShowTheGame(MainWindow& window) {
     for (Side side : {Side::Player, Side::Computer})
         for (int c = 0; c < kFieldSize; ++c)
             for (int r = 0; r < kFieldSize; ++r)
-                if (window.Field(side).Code(c, r) != DisplayCode(game, side, c, r)) return false;
+                if (window.Field(side).Code({c, r}) != DisplayCode(game, side, {c, r}))
+                    return false;
     return window.Field(Side::Player).isEnabled() == game.View.FieldEnabled[0] &&
            window.Field(Side::Computer).isEnabled() == game.View.FieldEnabled[1];
 }
@@ -56,6 +59,7 @@ class SavedGameWindowTest : public QObject {
                      {Command::LoadGame, "&Загрузить", "F3"},
                      {Command::LoadGameFrom, "Загрузить &игру ...", "Ctrl+F3"}};
         for (const auto& item : items) {
+            const CaseTrace trace(QString::fromUtf8(item.text));
             QAction& action = window.Action(item.command);
             QVERIFY(action.isEnabled());
             QCOMPARE(action.text(), QString::fromUtf8(item.text));
