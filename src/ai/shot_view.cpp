@@ -15,7 +15,7 @@ constexpr bool IsArmCode(CellCode code) {
 
 }  // namespace
 
-ShotView::ShotView(const Game& game) : ShotView(game, ClassifySquares(game.State.Player().Field)) {}
+ShotView::ShotView(const Game& game) : ShotView(game, game.SquareClasses(Side::Player)) {}
 
 ShotView::ShotView(const Game& game, const ClassMasks& squares)
     : field_(&game.State.Player().Field),

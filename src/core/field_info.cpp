@@ -132,8 +132,7 @@ std::string ShotsLine(int moves, const SquareInts& lastShot) {
 
 // Possible moves are the squares not yet fired at; useful ones are untouched squares that may
 // still hide something, which under separation rules out every square next to known land.
-std::string MovesHint(const Field& field, bool dots, bool separation) {
-    const ClassMasks squares = ClassifySquares(field);
+std::string MovesHint(const ClassMasks& squares, bool dots, bool separation) {
     const int possible = CountSquares(SquaresOf(squares, kClassOpen));
     ColumnMasks usefulSquares = SquaresOf(squares, kClassUntouched);
     if (separation) {
@@ -200,7 +199,7 @@ void UpdateFieldInfo(const Game& game, FieldInfoInputs& inputs, InfoLabels& labe
         }
         if (fresh || dots != known.Dots || separation != known.Separation ||
             !(targetState.Field == known.MovesField)) {
-            labels.Hints[side.Shots] = MovesHint(targetState.Field, dots, separation);
+            labels.Hints[side.Shots] = MovesHint(game.SquareClasses(target), dots, separation);
             known.Dots = dots;
             known.Separation = separation;
             known.MovesField = targetState.Field;

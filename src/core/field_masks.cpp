@@ -1,5 +1,6 @@
 #include "core/field_masks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -55,6 +56,39 @@ ClassMasks ClassifySquares(const Field& field) {
 #endif
     }
     return masks;
+}
+
+const ClassMasks& FieldClasses::Of(const Field& field) {
+    if (!known_) {
+        masks_ = ClassifySquares(field);
+        seen_ = field;
+        known_ = true;
+        return masks_;
+    }
+    constexpr size_t kSquares = kFieldSize * kFieldSize;
+    constexpr size_t kWord = sizeof(std::uint64_t);
+    for (size_t at = 0; at < kSquares; at += kWord) {
+        const size_t length = std::min(kWord, kSquares - at);
+        // Eight squares at a time while they are as before.
+        std::uint64_t now = 0;
+        std::uint64_t before = 0;
+        std::memcpy(&now, &field.Cells[at], length);
+        std::memcpy(&before, &seen_.Cells[at], length);
+        if (now == before) continue;
+        for (size_t i = at; i < at + length; ++i) {
+            if (field.Cells[i] == seen_.Cells[i]) continue;
+            const unsigned classes = kClassTable[field.Cells[i]];
+            const size_t column = i / kFieldSize;
+            const unsigned bit = 1u << (i % kFieldSize);
+            for (size_t k = 0; k < kClassCount; ++k) {
+                std::uint16_t& set = masks_[k][column];
+                set =
+                    static_cast<std::uint16_t>(((classes >> k) & 1u) != 0 ? set | bit : set & ~bit);
+            }
+            seen_.Cells[i] = field.Cells[i];
+        }
+    }
+    return masks_;
 }
 
 }  // namespace marevold

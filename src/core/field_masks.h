@@ -44,6 +44,18 @@ using ClassMasks = std::array<ColumnMasks, kClassCount>;
 // Sorts every square of a field into its classes in one pass.
 ClassMasks ClassifySquares(const Field& field);
 
+// The classes of one field kept from one question to the next: asked again, it sorts anew
+// only the squares whose codes changed since it last answered.
+class FieldClasses {
+  public:
+    const ClassMasks& Of(const Field& field);
+
+  private:
+    bool known_ = false;
+    Field seen_;
+    ClassMasks masks_{};
+};
+
 inline const ColumnMasks& SquaresOf(const ClassMasks& masks, SquareClass squareClass) {
     return masks[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(squareClass)))];
 }

@@ -58,7 +58,7 @@ std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Sid
     if (side == Side::Player || state.GamePhase == Phase::Over) return images;
     const bool separation = game.Settings.SeparationOption != 0;
     const ColumnMasks nearDestroyed =
-        separation ? Around(SquaresOf(ClassifySquares(field), kClassDestroyed)) : ColumnMasks{};
+        separation ? Around(SquaresOf(game.SquareClasses(side), kClassDestroyed)) : ColumnMasks{};
     const SquareBytes area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
     for (int c = 0; c < kFieldSize; ++c) {

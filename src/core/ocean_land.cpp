@@ -55,7 +55,7 @@ void DotsPass(Game& game, Side side) {
         }
         // Around a destroyed object nothing else can stand: its untouched ocean is dotted.
         const ColumnMasks nearDestroyed =
-            Around(SquaresOf(ClassifySquares(field), kClassDestroyed));
+            Around(SquaresOf(game.SquareClasses(side), kClassDestroyed));
         for (int c = 0; c < kFieldSize; ++c) {
             for (unsigned rows = nearDestroyed[static_cast<size_t>(c)]; rows != 0;
                  rows &= rows - 1) {
