@@ -21,8 +21,9 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
     std::uint8_t& moves = state.Of(shooter).Moves;
     moves = static_cast<std::uint8_t>(moves + 1);
     RefreshFieldInfo(game);
-    LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
-                       BlockText(square.Column, square.Row) + "].");
+    if (LogIsOn(game))
+        LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
+                           BlockText(square.Column, square.Row) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
     std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
     if (extraShots > 1) {

@@ -1,7 +1,9 @@
 #include "core/field_info.h"
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "core/field_masks.h"
 
@@ -50,6 +52,9 @@ constexpr std::array<CountedWords, 4> kShipWords = {{
 }};
 
 enum class ListKind { Remaining, Destroyed };
+
+static_assert(std::has_unique_object_representations_v<Field>);
+static_assert(std::has_unique_object_representations_v<ObjectTable>);
 
 // How many objects of each kind of one side are still afloat. An object counts as destroyed
 // once its first square shows its family's destroyed code.
@@ -197,18 +202,26 @@ void UpdateFieldInfo(const Game& game, FieldInfoInputs& inputs, InfoLabels& labe
                 Tally(kDestroyed, kObjectCount - targetState.Remaining);
             known.Remaining = targetState.Remaining;
         }
-        if (fresh || dots != known.Dots || separation != known.Separation ||
-            !(targetState.Field == known.MovesField)) {
+        // Compared as bytes: both are plain arrays of bytes.
+        const bool fieldChanged =
+            fresh || std::memcmp(&targetState.Field, &known.ReadField, sizeof(Field)) != 0;
+        const bool objectsChanged =
+            fresh || std::memcmp(&targetState.Objects, &known.Objects, sizeof(ObjectTable)) != 0;
+        if (fieldChanged || dots != known.Dots || separation != known.Separation) {
             labels.Hints[side.Shots] = MovesHint(game.SquareClasses(target), dots, separation);
             known.Dots = dots;
             known.Separation = separation;
-            known.MovesField = targetState.Field;
         }
-        const Afloat afloat = CountAfloat(state, target);
-        if (fresh || afloat != known.Afloat) {
-            labels.Hints[side.Remaining] = ObjectList(afloat, ListKind::Remaining);
-            labels.Hints[side.Destroyed] = ObjectList(afloat, ListKind::Destroyed);
-            known.Afloat = afloat;
+        // The objects afloat are read off the field with the object table.
+        if (fieldChanged || objectsChanged) {
+            const Afloat afloat = CountAfloat(state, target);
+            if (fresh || afloat != known.Afloat) {
+                labels.Hints[side.Remaining] = ObjectList(afloat, ListKind::Remaining);
+                labels.Hints[side.Destroyed] = ObjectList(afloat, ListKind::Destroyed);
+                known.Afloat = afloat;
+            }
+            known.ReadField = targetState.Field;
+            known.Objects = targetState.Objects;
         }
         known.Known = true;
     }

@@ -19,7 +19,8 @@ struct FieldInfoInputs {
         SquareInts LastShot;
         std::uint8_t Remaining = 0;
         std::array<int, kKindCount + 1> Afloat{};  // objects of each kind not destroyed
-        Field MovesField;                          // the field the moves hint counted
+        Field ReadField;      // the field the moves hint and the object lists were read from
+        ObjectTable Objects;  // the object table the object lists were read with
         bool Dots = false;
         bool Separation = false;
     };

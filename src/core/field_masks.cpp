@@ -66,17 +66,25 @@ const ClassMasks& FieldClasses::Of(const Field& field) {
         return masks_;
     }
     constexpr size_t kSquares = kFieldSize * kFieldSize;
-    constexpr size_t kWord = sizeof(std::uint64_t);
-    for (size_t at = 0; at < kSquares; at += kWord) {
-        const size_t length = std::min(kWord, kSquares - at);
-        // Eight squares at a time while they are as before.
-        std::uint64_t now = 0;
-        std::uint64_t before = 0;
-        std::memcpy(&now, &field.Cells[at], length);
-        std::memcpy(&before, &seen_.Cells[at], length);
-        if (now == before) continue;
-        for (size_t i = at; i < at + length; ++i) {
-            if (field.Cells[i] == seen_.Cells[i]) continue;
+    // Sixteen squares at a time: a bit for every square whose code changed.
+    for (size_t at = 0; at < kSquares; at += 16) {
+        unsigned changed = 0;
+#if defined(__SSE2__)
+        if (at + 16 <= kSquares) {
+            __m128i now;
+            __m128i before;
+            std::memcpy(&now, &field.Cells[at], sizeof now);
+            std::memcpy(&before, &seen_.Cells[at], sizeof before);
+            changed =
+                ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(now, before))) & 0xFFFFu;
+        } else
+#endif
+        {
+            for (size_t i = at; i < std::min(at + 16, kSquares); ++i)
+                if (field.Cells[i] != seen_.Cells[i]) changed |= 1u << (i - at);
+        }
+        for (; changed != 0; changed &= changed - 1) {
+            const size_t i = at + static_cast<size_t>(std::countr_zero(changed));
             const unsigned classes = kClassTable[field.Cells[i]];
             const size_t column = i / kFieldSize;
             const unsigned bit = 1u << (i % kFieldSize);
