@@ -1,5 +1,6 @@
 // The search shot: a new target when no wounded object is in sight.
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -105,15 +106,21 @@ Square SearchShot(Game& game) {
     const WholeShips ships{HasWholeObject(game, kDestroyer), HasWholeObject(game, kCruiser),
                            HasWholeObject(game, kBattleship)};
 
-    std::array<bool, kFieldSize * kFieldSize> acceptable{};
+    // A square's acceptance is worked out when it is first needed and kept: the first
+    // acceptable square in field order says whether there is any, and the draws then ask only
+    // about the squares they land on.
+    enum Verdict : std::uint8_t { kUnknown, kAccepted, kRefused };
+    std::array<Verdict, kFieldSize * kFieldSize> verdicts{};
+    const auto accepted = [&](int c, int r) {
+        Verdict& verdict = verdicts[static_cast<size_t>(FieldIndex(c, r))];
+        if (verdict == kUnknown)
+            verdict =
+                !view.InRadarArea(c, r) && Acceptable(view, ships, c, r) ? kAccepted : kRefused;
+        return verdict == kAccepted;
+    };
     bool anyAcceptable = false;
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            const bool ok = !view.InRadarArea(c, r) && Acceptable(view, ships, c, r);
-            acceptable[static_cast<size_t>(FieldIndex(c, r))] = ok;
-            anyAcceptable = anyAcceptable || ok;
-        }
-    }
+    for (int i = 0; i < kFieldSize * kFieldSize && !anyAcceptable; ++i)
+        anyAcceptable = accepted(i / kFieldSize, i % kFieldSize);
     if (!anyAcceptable) return RadarAreaTarget(game, view, SearchFallback(game, view));
 
     const Square hint = FindHintSquare(view);
@@ -128,7 +135,7 @@ Square SearchShot(Game& game) {
             ++restrictedDraws;
             if (std::abs(column - hint.Column) > 1 || std::abs(row - hint.Row) > 1) continue;
         }
-        if (!acceptable[static_cast<size_t>(FieldIndex(column, row))]) continue;
+        if (!accepted(column, row)) continue;
         target = Square{column, row};
         break;
     }

@@ -39,11 +39,6 @@ ShotView::ShotView(const Game& game, const ClassMasks& squares)
     }
 }
 
-bool ShotView::InRadarArea(int column, int row) const {
-    return radarKnownEmpty_ && column >= radarCorner_.Column && column <= radarCorner_.Column + 2 &&
-           row >= radarCorner_.Row && row <= radarCorner_.Row + 2;
-}
-
 namespace {
 
 // The free squares next to position `at` of a line, counted outward on each side until the

@@ -27,7 +27,11 @@ class ShotView {
     CellCode At(Square s) const { return field_->At(s); }
 
     // The anti-radar area once it is known to hold no whole part: nothing there is worth a shot.
-    bool InRadarArea(int column, int row) const;
+    bool InRadarArea(int column, int row) const {
+        return radarKnownEmpty_ && column >= radarCorner_.Column &&
+               column <= radarCorner_.Column + 2 && row >= radarCorner_.Row &&
+               row <= radarCorner_.Row + 2;
+    }
 
     // Block facts; a square outside the field has none of them.
     bool NextToDestroyed(int column, int row) const { return Has(nearDestroyed_, column, row); }
