@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 #include "ai/target_selection.h"
 #include "battle/field_input.h"
 #include "battle/player_placement.h"
@@ -29,6 +33,17 @@ using Clock = std::chrono::steady_clock;
 
 double MicrosecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The checks after every event are timed, to be left out of the game's time, by the
+// processor's time-stamp counter: it reads in less than half the time of the clock. The game's
+// whole span, read on both, turns the counts into microseconds.
+std::uint64_t EventTicks() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+#endif
 }
 
 // A broken invariant ends the game at once, wherever the engine is.
@@ -73,6 +88,7 @@ class SelfPlayGame final : public Frontend {
     SelfPlayGameResult Play() {
         SelfPlayGameResult result;
         const Clock::time_point start = Clock::now();
+        const std::uint64_t startTicks = EventTicks();
         try {
             PlaceBothFleets();
             for (int action = 0; game_.State.GamePhase != Phase::Over; ++action) {
@@ -87,7 +103,13 @@ class SelfPlayGame final : public Frontend {
         } catch (const BrokenInvariant& broken) {
             result.Failure = broken.what();
         }
-        result.Microseconds = std::max(0.0, MicrosecondsSince(start) - checkMicroseconds_);
+        const double microseconds = MicrosecondsSince(start);
+        const std::uint64_t ticks = EventTicks() - startTicks;
+        const double checkMicroseconds =
+            ticks == 0
+                ? 0.0
+                : microseconds * static_cast<double>(checkTicks_) / static_cast<double>(ticks);
+        result.Microseconds = std::max(0.0, microseconds - checkMicroseconds);
         result.ComputerWon = game_.State.Player().Remaining == 0;
         result.PlayerShots = shots_.Player;
         result.ComputerShots = shots_.Computer;
@@ -103,23 +125,23 @@ class SelfPlayGame final : public Frontend {
     // The battle's reports are where the checks run: each status message and each pause
     // follows a shot, an effect or a turn.
     void ShowStatus(std::string_view text) override {
-        const Clock::time_point start = Clock::now();
+        const std::uint64_t start = EventTicks();
         Expect(!probing_, "выбор цели обращается к окну");
         lastStatus_ = text;
         waitAfterStatus_ = false;
         ++eventCount_;
         if (text == MessageText(Msg::ComputerThinking) && !loading_) StartComputerPass();
         CheckNow();
-        checkMicroseconds_ += MicrosecondsSince(start);
+        checkTicks_ += EventTicks() - start;
     }
     void Wait(double seconds) override {
-        const Clock::time_point start = Clock::now();
+        const std::uint64_t start = EventTicks();
         Expect(!probing_, "выбор цели обращается к окну");
         waitAfterStatus_ = true;
         waitSeconds_ = seconds;
         ++eventCount_;
         CheckNow();
-        checkMicroseconds_ += MicrosecondsSince(start);
+        checkTicks_ += EventTicks() - start;
         if (choicePending_) {
             choicePending_ = false;
             probing_ = true;
@@ -386,7 +408,7 @@ class SelfPlayGame final : public Frontend {
     bool waitAfterStatus_ = false;
     double waitSeconds_ = 0;
     long eventCount_ = 0;
-    double checkMicroseconds_ = 0;
+    std::uint64_t checkTicks_ = 0;  // time-stamp counts spent in the checks
     double slowestTarget_ = 0;
     double slowestBefore_ = 0;  // the slowest choice of the games played before this one
 };
