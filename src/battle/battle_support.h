@@ -31,10 +31,6 @@ std::string ObjectSquareList(const ObjectTable& objects, int objectNo);
 std::string JoinedSquares(const ObjectTable& objects, int objectNo);
 // A record of the course of the game: the log's time stamp and the text.
 void LogEvent(Game& game, std::string_view text);
-// Whether LogEvent writes anything: a line asked for at every shot is not even built otherwise.
-inline bool LogIsOn(const Game& game) {
-    return game.Settings.LogOption != 0;
-}
 // The configured pause between the battle's steps.
 void PauseWait(Game& game);
 // The pause, or `fallback` seconds when the player has set no pause at all.

@@ -5,6 +5,7 @@
 #include "battle/effects.h"
 #include "core/field_info.h"
 #include "core/field_view.h"
+#include "core/game_log.h"
 #include "core/messages.h"
 
 namespace marevold {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
@@ -127,10 +128,10 @@ class SelfPlayGame final : public Frontend {
     void ShowStatus(std::string_view text) override {
         const std::uint64_t start = EventTicks();
         Expect(!probing_, "выбор цели обращается к окну");
-        lastStatus_ = text;
+        lastStatus_.assign(text);
         waitAfterStatus_ = false;
         ++eventCount_;
-        if (text == MessageText(Msg::ComputerThinking) && !loading_) StartComputerPass();
+        if (text == thinking_ && !loading_) StartComputerPass();
         CheckNow();
         checkTicks_ += EventTicks() - start;
     }
@@ -225,15 +226,17 @@ class SelfPlayGame final : public Frontend {
     // A uniform choice among the squares still worth a shot: untouched ones, whatever they
     // hide (the player cannot tell a hidden ship from open water).
     void Shoot() {
-        const Field& field = game_.State.Computer().Field;
+        const ColumnMasks& untouched =
+            SquaresOf(game_.SquareClasses(Side::Computer), kClassUntouched);
         candidates_.clear();
         for (int column = 0; column < kFieldSize; ++column)
-            for (int row = 0; row < kFieldSize; ++row)
-                if (IsUntouched(field.At(column, row))) candidates_.push_back({column, row});
+            for (unsigned rows = untouched[static_cast<size_t>(column)]; rows != 0;
+                 rows &= rows - 1)
+                candidates_.push_back({column, std::countr_zero(rows)});
         if (candidates_.empty()) Fail("не осталось клеток для выстрела, а бой идёт");
         const Square target = candidates_[static_cast<size_t>(
             strategy_.Random(static_cast<int>(candidates_.size())))];
-        action_ = "выстрел игрока " + SquareName(target);
+        action_.assign("выстрел игрока ").append(SquareName(target));
         lastActionWasShot_ = true;
         ++shots_.Player;
         ClickComputerField(target);
@@ -403,6 +406,7 @@ class SelfPlayGame final : public Frontend {
     int computerPasses_ = 0;
     bool probing_ = false;
 
+    const std::string_view thinking_ = MessageText(Msg::ComputerThinking);
     std::string action_;
     std::string lastStatus_;
     bool waitAfterStatus_ = false;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/field_masks.h"
+
 namespace marevold {
 
 namespace {
@@ -101,22 +103,26 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) {
     SideCheck& last = sides_[s];
     if (!last.Known || !(field == last.Cells)) {
         std::array<int, kObjectCount + 1> killedParts = last.KilledParts;
-        for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
+        std::string error;
+        // Each square read again is checked, and its owner's destroyed parts counted anew.
+        const auto checkSquare = [&](int i) {
             const size_t index = static_cast<size_t>(i);
-            // Eight squares at a time while they are as before.
-            if (last.Known && i % 8 == 0 && i + 8 <= kFieldSize * kFieldSize &&
-                std::memcmp(&field.Cells[index], &last.Cells.Cells[index], 8) == 0) {
-                i += 7;
-                continue;
-            }
             const CellCode code = field.Cells[index];
             const CellCode before = last.Cells.Cells[index];
-            if (last.Known && code == before) continue;
-            if (std::string error = CheckSquare(side, i, code); !error.empty()) return error;
+            error = CheckSquare(side, i, code);
+            if (!error.empty()) return false;
             const size_t owner = static_cast<size_t>(owner_[s][index]);
-            if (owner == 0) continue;
+            if (owner == 0) return true;
             if (last.Known && IsKilledCode(before)) --killedParts[owner];
             if (IsKilledCode(code)) ++killedParts[owner];
+            return true;
+        };
+        if (last.Known) {
+            // Only the squares whose codes changed since the last sound field.
+            if (!EachChangedSquare(ChangedSquares(field, last.Cells), checkSquare)) return error;
+        } else {
+            for (int i = 0; i < kFieldSize * kFieldSize; ++i)
+                if (!checkSquare(i)) return error;
         }
         int alive = 0;
         for (int n = 1; n <= kObjectCount; ++n) {

@@ -58,6 +58,30 @@ ClassMasks ClassifySquares(const Field& field) {
     return masks;
 }
 
+SquareChanges ChangedSquares(const Field& now, const Field& before) {
+    constexpr size_t kSquares = kFieldSize * kFieldSize;
+    SquareChanges changes{};
+    for (size_t g = 0; g < changes.size(); ++g) {
+        const size_t at = 16 * g;
+        unsigned changed = 0;
+#if defined(__SSE2__)
+        if (at + 16 <= kSquares) {
+            __m128i a;
+            __m128i b;
+            std::memcpy(&a, &now.Cells[at], sizeof a);
+            std::memcpy(&b, &before.Cells[at], sizeof b);
+            changed = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu;
+            changes[g] = static_cast<std::uint16_t>(changed);
+            continue;
+        }
+#endif
+        for (size_t i = at; i < std::min(at + 16, kSquares); ++i)
+            if (now.Cells[i] != before.Cells[i]) changed |= 1u << (i - at);
+        changes[g] = static_cast<std::uint16_t>(changed);
+    }
+    return changes;
+}
+
 const ClassMasks& FieldClasses::Of(const Field& field) {
     if (!known_) {
         masks_ = ClassifySquares(field);
@@ -65,37 +89,18 @@ const ClassMasks& FieldClasses::Of(const Field& field) {
         known_ = true;
         return masks_;
     }
-    constexpr size_t kSquares = kFieldSize * kFieldSize;
-    // Sixteen squares at a time: a bit for every square whose code changed.
-    for (size_t at = 0; at < kSquares; at += 16) {
-        unsigned changed = 0;
-#if defined(__SSE2__)
-        if (at + 16 <= kSquares) {
-            __m128i now;
-            __m128i before;
-            std::memcpy(&now, &field.Cells[at], sizeof now);
-            std::memcpy(&before, &seen_.Cells[at], sizeof before);
-            changed =
-                ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(now, before))) & 0xFFFFu;
-        } else
-#endif
-        {
-            for (size_t i = at; i < std::min(at + 16, kSquares); ++i)
-                if (field.Cells[i] != seen_.Cells[i]) changed |= 1u << (i - at);
+    EachChangedSquare(ChangedSquares(field, seen_), [&](int index) {
+        const size_t i = static_cast<size_t>(index);
+        const unsigned classes = kClassTable[field.Cells[i]];
+        const size_t column = i / kFieldSize;
+        const unsigned bit = 1u << (i % kFieldSize);
+        for (size_t k = 0; k < kClassCount; ++k) {
+            std::uint16_t& set = masks_[k][column];
+            set = static_cast<std::uint16_t>(((classes >> k) & 1u) != 0 ? set | bit : set & ~bit);
         }
-        for (; changed != 0; changed &= changed - 1) {
-            const size_t i = at + static_cast<size_t>(std::countr_zero(changed));
-            const unsigned classes = kClassTable[field.Cells[i]];
-            const size_t column = i / kFieldSize;
-            const unsigned bit = 1u << (i % kFieldSize);
-            for (size_t k = 0; k < kClassCount; ++k) {
-                std::uint16_t& set = masks_[k][column];
-                set =
-                    static_cast<std::uint16_t>(((classes >> k) & 1u) != 0 ? set | bit : set & ~bit);
-            }
-            seen_.Cells[i] = field.Cells[i];
-        }
-    }
+        seen_.Cells[i] = field.Cells[i];
+        return true;
+    });
     return masks_;
 }
 

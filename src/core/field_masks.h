@@ -44,6 +44,22 @@ using ClassMasks = std::array<ColumnMasks, kClassCount>;
 // Sorts every square of a field into its classes in one pass.
 ClassMasks ClassifySquares(const Field& field);
 
+// The squares whose codes differ between two fields: bit k of group g stands for the square
+// of field index 16 g + k.
+inline constexpr int kChangeGroups = (kFieldSize * kFieldSize + 15) / 16;
+using SquareChanges = std::array<std::uint16_t, kChangeGroups>;
+SquareChanges ChangedSquares(const Field& now, const Field& before);
+
+// Calls visit(index) for every changed square, in field order, until it returns false;
+// whether every call returned true.
+template <class Visit>
+bool EachChangedSquare(const SquareChanges& changes, Visit visit) {
+    for (int g = 0; g < kChangeGroups; ++g)
+        for (unsigned bits = changes[static_cast<size_t>(g)]; bits != 0; bits &= bits - 1)
+            if (!visit(16 * g + std::countr_zero(bits))) return false;
+    return true;
+}
+
 // The classes of one field kept from one question to the next: asked again, it sorts anew
 // only the squares whose codes changed since it last answered.
 class FieldClasses {
