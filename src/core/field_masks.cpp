@@ -59,25 +59,13 @@ ClassMasks ClassifySquares(const Field& field) {
 }
 
 SquareChanges ChangedSquares(const Field& now, const Field& before) {
-    constexpr size_t kSquares = kFieldSize * kFieldSize;
+    constexpr int kSquares = kFieldSize * kFieldSize;
     SquareChanges changes{};
-    for (size_t g = 0; g < changes.size(); ++g) {
-        const size_t at = 16 * g;
-        unsigned changed = 0;
-#if defined(__SSE2__)
-        if (at + 16 <= kSquares) {
-            __m128i a;
-            __m128i b;
-            std::memcpy(&a, &now.Cells[at], sizeof a);
-            std::memcpy(&b, &before.Cells[at], sizeof b);
-            changed = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu;
-            changes[g] = static_cast<std::uint16_t>(changed);
-            continue;
-        }
-#endif
-        for (size_t i = at; i < std::min(at + 16, kSquares); ++i)
-            if (now.Cells[i] != before.Cells[i]) changed |= 1u << (i - at);
-        changes[g] = static_cast<std::uint16_t>(changed);
+    for (int g = 0; g < kChangeGroups; ++g) {
+        const int at = 16 * g;
+        changes[static_cast<size_t>(g)] = static_cast<std::uint16_t>(
+            DifferingCodes(&now.Cells[static_cast<size_t>(at)],
+                           &before.Cells[static_cast<size_t>(at)], std::min(16, kSquares - at)));
     }
     return changes;
 }

@@ -8,6 +8,12 @@
 
 #include "core/game_state.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+#include <cstring>
+#endif
+
 namespace marevold {
 
 using ColumnMasks = std::array<std::uint16_t, kFieldSize>;
@@ -43,6 +49,23 @@ using ClassMasks = std::array<ColumnMasks, kClassCount>;
 
 // Sorts every square of a field into its classes in one pass.
 ClassMasks ClassifySquares(const Field& field);
+
+// Bit k set where a[k] and b[k] differ, for the first n (at most 16) codes of each.
+inline unsigned DifferingCodes(const CellCode* a, const CellCode* b, int n) {
+#if defined(__SSE2__)
+    if (n == 16) {
+        __m128i x;
+        __m128i y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+    }
+#endif
+    unsigned bits = 0;
+    for (int k = 0; k < n; ++k)
+        if (a[k] != b[k]) bits |= 1u << k;
+    return bits;
+}
 
 // The squares whose codes differ between two fields: bit k of group g stands for the square
 // of field index 16 g + k.

@@ -1,6 +1,7 @@
 #include "core/field_view.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
 
 #include "core/field_masks.h"
 
@@ -83,34 +84,35 @@ void RedrawField(Game& game, Side side, bool force) {
     Field& shown = game.State.Of(side).FieldShown;
     auto& drawn = game.View.DrawnImage[Index(side)];
     const std::array<CellCode, kFieldSize* kFieldSize> images = DisplayCodes(game, side);
-    constexpr int kChunk = 8;
-    for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
-        const int c = i / kFieldSize;
-        const int r = i % kFieldSize;
-        const Square mark = game.View.RedrawMark;
-        // Eight squares whose codes and pictures are as last drawn, without the marked one,
-        // are passed over at once. The pictures drawn so far are read as they stand now.
-        if (!force && i % kChunk == 0 && i + kChunk <= kFieldSize * kFieldSize) {
-            const size_t at = static_cast<size_t>(i);
-            const int marked = InField(mark) ? FieldIndex(mark.Column, mark.Row) : -1;
-            if (!(marked >= i && marked < i + kChunk) &&
-                std::memcmp(&field.Cells[at], &shown.Cells[at], kChunk) == 0 &&
-                std::memcmp(&images[at], &drawn[at], kChunk) == 0) {
-                i += kChunk - 1;
-                continue;
+    constexpr int kSquares = kFieldSize * kFieldSize;
+    // Sixteen squares at a time, in field order. A square is drawn when its code differs from
+    // the shown copy or its picture from the one drawn (on the computer's field the masking
+    // can change a picture without its code changing: an emptied radar area), with force, or
+    // while it is the marked one. A drawing clears the mark and may paint later squares of the
+    // field, so the group is looked at again after each one: the pictures drawn so far are
+    // read as they stand now.
+    for (int at = 0; at < kSquares; at += 16) {
+        const int count = std::min(16, kSquares - at);
+        const unsigned group = (1u << count) - 1;
+        const size_t first = static_cast<size_t>(at);
+        unsigned ahead = group;  // the squares of the group not yet passed
+        for (;;) {
+            unsigned due = force ? group
+                                 : DifferingCodes(&field.Cells[first], &shown.Cells[first], count) |
+                                       DifferingCodes(&images[first], &drawn[first], count);
+            const Square mark = game.View.RedrawMark;
+            if (InField(mark)) {
+                const int marked = FieldIndex(mark.Column, mark.Row) - at;
+                if (marked >= 0 && marked < count) due |= 1u << marked;
             }
-        }
-        {
-            const CellCode code = field.At(c, r);
-            const CellCode image = images[static_cast<size_t>(FieldIndex(c, r))];
-            // Besides the stored codes, the picture itself is compared: on the computer's field
-            // the masking can change a picture without its code changing (an emptied radar
-            // area), and the player must never look at a stale square.
-            const bool changed =
-                code != shown.At(c, r) || image != drawn[static_cast<size_t>(FieldIndex(c, r))];
-            if (!(changed || force || (mark.Column == c && mark.Row == r))) continue;
-            Draw(game, side, c, r, image);
-            if (side == Side::Computer && IsKilledCode(code)) {
+            due &= ahead;
+            if (due == 0) break;
+            const int k = std::countr_zero(due);
+            ahead &= ~((2u << k) - 1);
+            const int c = (at + k) / kFieldSize;
+            const int r = (at + k) % kFieldSize;
+            Draw(game, side, c, r, images[static_cast<size_t>(at + k)]);
+            if (side == Side::Computer && IsKilledCode(field.At(c, r))) {
                 for (int nc = c - 1; nc <= c + 1; ++nc)
                     for (int nr = r - 1; nr <= r + 1; ++nr)
                         if (InField(nc, nr) && field.At(nc, nr) == kOcean)
