@@ -36,16 +36,16 @@ void Fire(Game& game, Square square) {
         return;
     }
     const ObjectTable& objects = state.Player().Objects;
-    if (state.Player().CrossAlive && field.At(objects.Part(kCrossObject, 3).ToSquare()) == kWounded)
+    if (state.Player().CrossAlive && field.At(objects.Part(kCrossObject, 3)) == kWounded)
         for (int p = 1; p <= ObjectSize(kCrossObject); ++p)
-            field.At(objects.Part(kCrossObject, p).ToSquare()) = kWounded;
+            field.At(objects.Part(kCrossObject, p)) = kWounded;
     for (int n = 1; n <= kObjectCount; ++n) {
         bool destroyed = true;
         for (int p = 1; p <= ObjectSize(n); ++p)
-            destroyed = destroyed && IsWoundedCode(field.At(objects.Part(n, p).ToSquare()));
+            destroyed = destroyed && IsWoundedCode(field.At(objects.Part(n, p)));
         if (!destroyed) continue;
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            CellCode& part = field.At(objects.Part(n, p).ToSquare());
+            CellCode& part = field.At(objects.Part(n, p));
             part = KilledOf(part);
         }
         if (n == kCrossObject) state.Player().CrossAlive = 0;

@@ -25,10 +25,11 @@ Square Moved(Square s, Step step, int times = 1) {
 constexpr std::array<Step, 4> kAround = {{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 
 Square FirstWounded(const ai::ShotView& view) {
-    for (int c = 0; c < kFieldSize; ++c)
-        for (int r = 0; r < kFieldSize; ++r)
-            if (view.At(c, r) == kWounded) return Square{c, r};
-    return kNoSquare;
+    Square first = kNoSquare;
+    ForEachSquare([&](Square s) {
+        if (first == kNoSquare && view.At(s) == kWounded) first = s;
+    });
+    return first;
 }
 
 Square LastWounded(const ai::ShotView& view) {
@@ -44,12 +45,11 @@ bool IsWoundedAt(const ai::ShotView& view, Square s) {
 
 // Squares the shooter already knows to be useless: refused by every finishing step.
 bool Hopeless(const ai::ShotView& view, Square s) {
-    return view.InRadarArea(s.Column, s.Row) || !InField(s) || IsDotOrMiss(view.At(s)) ||
-           view.NextToDestroyed(s.Column, s.Row);
+    return view.InRadarArea(s) || !InField(s) || IsDotOrMiss(view.At(s)) || view.NextToDestroyed(s);
 }
 
 bool StrongAvoidsLand(const ai::ShotView& view, Square s) {
-    return view.Level() == 3 && view.Separation() && view.NextToKnownLand(s.Column, s.Row);
+    return view.Level() == 3 && view.Separation() && view.NextToKnownLand(s);
 }
 
 // An end of a wounded line is blocked when the object cannot go on there: the edge of the
@@ -71,14 +71,11 @@ bool EndBlocked(const ai::ShotView& view, Square end, Step outward) {
 std::vector<Square> GatherCluster(const ai::ShotView& view, std::vector<Square> cluster) {
     for (size_t i = 0; i < cluster.size(); ++i) {
         const Square entry = cluster[i];
-        for (int c = entry.Column - 1; c <= entry.Column + 1; ++c) {
-            for (int r = entry.Row - 1; r <= entry.Row + 1; ++r) {
-                const Square s{c, r};
-                if (IsWoundedAt(view, s) &&
-                    std::find(cluster.begin(), cluster.end(), s) == cluster.end())
-                    cluster.push_back(s);
-            }
-        }
+        ForEachAround(entry, [&](Square s) {
+            if (IsWoundedAt(view, s) &&
+                std::find(cluster.begin(), cluster.end(), s) == cluster.end())
+                cluster.push_back(s);
+        });
     }
     return cluster;
 }
@@ -111,8 +108,8 @@ Square WhenStuck(Game& game, const ai::ShotView& view, const std::vector<Square>
 }
 
 Square Probe(Game& game, const ai::ShotView& view, Square anchor) {
-    const int alongRow = view.FreeLineLength(anchor.Column, anchor.Row, ai::kRowLine);
-    const int alongColumn = view.FreeLineLength(anchor.Column, anchor.Row, ai::kColumnLine);
+    const int alongRow = view.FreeLineLength(anchor, ai::kRowLine);
+    const int alongColumn = view.FreeLineLength(anchor, ai::kColumnLine);
     std::array<bool, 4> acceptable{};
     for (size_t k = 0; k < kAround.size(); ++k) {
         const Square candidate = Moved(anchor, kAround[k]);
@@ -153,16 +150,14 @@ Square Extend(Game& game, const ai::ShotView& view, const std::vector<Square>& l
 Square CrossCentreTarget(const Game& game, const ai::ShotView& view, Square target) {
     if (view.Level() != 3 || !view.CrossAlive()) return target;
     const ObjectTable& objects = game.State.Player().Objects;
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            if (view.At(c, r) != kWounded || !objects.HasSquare(kCrossObject, c, r)) continue;
-            static constexpr std::array<Step, 4> kArms = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-            for (const Step arm : kArms) {
-                const Square s = Moved(Square{c, r}, arm);
-                if (view.CouldBeCrossCentre(s.Column, s.Row)) target = s;
-            }
+    ForEachSquare([&](Square wounded) {
+        if (view.At(wounded) != kWounded || !objects.HasSquare(kCrossObject, wounded)) return;
+        static constexpr std::array<Step, 4> kArms = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+        for (const Step arm : kArms) {
+            const Square s = Moved(wounded, arm);
+            if (view.CouldBeCrossCentre(s)) target = s;
         }
-    }
+    });
     return target;
 }
 

@@ -25,18 +25,18 @@ struct WholeShips {
 
 // Every refusal of a drawn square except the radar area and the restriction to the hint square,
 // which are tested before it in their own order. None of these depends on the draw itself.
-bool Acceptable(const ai::ShotView& view, const WholeShips& ships, int column, int row) {
-    const CellCode code = view.At(column, row);
+bool Acceptable(const ai::ShotView& view, const WholeShips& ships, Square s) {
+    const CellCode code = view.At(s);
     if (IsDotOrMiss(code) || IsWoundedCode(code)) return false;
-    if (view.NextToDestroyed(column, row)) return false;
+    if (view.NextToDestroyed(s)) return false;
     if (view.Level() < 3) return true;
-    if (view.Separation() && view.NextToKnownLand(column, row)) return false;
+    if (view.Separation() && view.NextToKnownLand(s)) return false;
     // While the cross stands, the strong computer only fires where its centre could be.
-    if (view.CrossAlive() && !view.CouldBeCrossCentre(column, row)) return false;
+    if (view.CrossAlive() && !view.CouldBeCrossCentre(s)) return false;
     const bool measured =
         ships.Cruiser || ships.Battleship || (!view.CrossAlive() && ships.Destroyer);
     if (!measured) return true;
-    const int length = view.FreeLineLength(column, row, ai::kLongerLine);
+    const int length = view.FreeLineLength(s, ai::kLongerLine);
     if (!view.CrossAlive() && ships.Destroyer && length < KindSize(kDestroyer)) return false;
     if (ships.Cruiser && length < KindSize(kCruiser)) return false;
     if (ships.Battleship && length < KindSize(kBattleship)) return false;
@@ -48,50 +48,43 @@ bool Acceptable(const ai::ShotView& view, const WholeShips& ships, int column, i
 Square FindHintSquare(const ai::ShotView& view) {
     Square hint = kNoSquare;
     if (!view.Separation()) return hint;
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            const CellCode code = view.At(c, r);
-            if (code != kDotOcean && code != kMissOcean) continue;
-            if (view.BlockHasWounded(c, r) || view.NextToDestroyed(c, r)) continue;
-            if (view.BlockHasWhole(c, r)) hint = Square{c, r};
-        }
-    }
+    ForEachSquare([&](Square s) {
+        const CellCode code = view.At(s);
+        if (code != kDotOcean && code != kMissOcean) return;
+        if (view.BlockHasWounded(s) || view.NextToDestroyed(s)) return;
+        if (view.BlockHasWhole(s)) hint = s;
+    });
     return hint;
 }
 
 // An anti-radar area that still holds whole parts draws the computer's fire: at the strong
 // level only to the parts themselves, below it to any untouched ocean square of the area too.
 Square RadarAreaTarget(const Game& game, const ai::ShotView& view, Square target) {
-    const SquareBytes area = game.State.Computer().RadarArea;
+    const Square area = game.State.Computer().RadarArea;
     if (game.State.Computer().RadarShown != 0 || !area.IsSet()) return target;
-    for (int c = area.Column; c <= area.Column + 2; ++c) {
-        for (int r = area.Row; r <= area.Row + 2; ++r) {
-            if (!InField(c, r)) continue;
-            const CellCode code = view.At(c, r);
-            if (IsWholeCode(code) ||
-                (view.Level() < 3 && code == kOcean && !view.NextToDestroyed(c, r)))
-                target = Square{c, r};
-        }
-    }
+    ForEachInBlock(area, [&](Square s) {
+        if (!InField(s)) return;
+        const CellCode code = view.At(s);
+        if (IsWholeCode(code) || (view.Level() < 3 && code == kOcean && !view.NextToDestroyed(s)))
+            target = s;
+    });
     return target;
 }
 
 // Only reached when the rules refuse every square of the field, which a position reached in
 // play never does. The computer then takes the most sensible untouched square left, at random.
 Square SearchFallback(Game& game, const ai::ShotView& view) {
-    using Rule = bool (*)(const ai::ShotView&, int, int);
+    using Rule = bool (*)(const ai::ShotView&, Square);
     static constexpr std::array<Rule, 3> kTiers = {
-        [](const ai::ShotView& v, int c, int r) {
-            return !v.InRadarArea(c, r) && !v.NextToDestroyed(c, r);
-        },
-        [](const ai::ShotView& v, int c, int r) { return !v.InRadarArea(c, r); },
-        [](const ai::ShotView&, int, int) { return true; },
+        [](const ai::ShotView& v, Square s) { return !v.InRadarArea(s) && !v.NextToDestroyed(s); },
+        [](const ai::ShotView& v, Square s) { return !v.InRadarArea(s); },
+        [](const ai::ShotView&, Square) { return true; },
     };
     std::vector<Square> candidates;
     for (Rule rule : kTiers) {
-        for (int c = 0; c < kFieldSize; ++c)
-            for (int r = 0; r < kFieldSize; ++r)
-                if (IsUntouched(view.At(c, r)) && rule(view, c, r)) candidates.push_back({c, r});
+        ForEachSquare([&](Square s) {
+            if (IsUntouched(view.At(s)) && rule(view, s)) candidates.push_back(s);
+        });
         if (!candidates.empty())
             return candidates[static_cast<size_t>(
                 game.Random(static_cast<int>(candidates.size())))];
@@ -111,16 +104,15 @@ Square SearchShot(Game& game) {
     // about the squares they land on.
     enum Verdict : std::uint8_t { kUnknown, kAccepted, kRefused };
     std::array<Verdict, kFieldSize * kFieldSize> verdicts{};
-    const auto accepted = [&](int c, int r) {
-        Verdict& verdict = verdicts[static_cast<size_t>(FieldIndex(c, r))];
+    const auto accepted = [&](Square s) {
+        Verdict& verdict = verdicts[static_cast<size_t>(FieldIndex(s))];
         if (verdict == kUnknown)
-            verdict =
-                !view.InRadarArea(c, r) && Acceptable(view, ships, c, r) ? kAccepted : kRefused;
+            verdict = !view.InRadarArea(s) && Acceptable(view, ships, s) ? kAccepted : kRefused;
         return verdict == kAccepted;
     };
     bool anyAcceptable = false;
     for (int i = 0; i < kFieldSize * kFieldSize && !anyAcceptable; ++i)
-        anyAcceptable = accepted(i / kFieldSize, i % kFieldSize);
+        anyAcceptable = accepted(Square{i / kFieldSize, i % kFieldSize});
     if (!anyAcceptable) return RadarAreaTarget(game, view, SearchFallback(game, view));
 
     const Square hint = FindHintSquare(view);
@@ -129,14 +121,15 @@ Square SearchShot(Game& game) {
     Square target;
     for (;;) {
         const int column = game.Random(kFieldSize);
-        const int row = game.Random(kFieldSize);
-        if (view.InRadarArea(column, row)) continue;
+        const Square drawn{column, game.Random(kFieldSize)};
+        if (view.InRadarArea(drawn)) continue;
         if (restrict && restrictedDraws < kRestrictedDraws) {
             ++restrictedDraws;
-            if (std::abs(column - hint.Column) > 1 || std::abs(row - hint.Row) > 1) continue;
+            if (std::abs(drawn.Column - hint.Column) > 1 || std::abs(drawn.Row - hint.Row) > 1)
+                continue;
         }
-        if (!accepted(column, row)) continue;
-        target = Square{column, row};
+        if (!accepted(drawn)) continue;
+        target = drawn;
         break;
     }
     return RadarAreaTarget(game, view, target);

@@ -23,7 +23,7 @@ ShotView::ShotView(const Game& game, const ClassMasks& squares)
       separation_(game.Settings.SeparationOption != 0),
       crossAlive_(game.State.Player().CrossAlive == 1),
       radarKnownEmpty_(game.State.Computer().RadarShown == 1),
-      radarCorner_(game.State.Computer().RadarArea.ToSquare()),
+      radarCorner_(game.State.Computer().RadarArea),
       nearDestroyed_(Around(SquaresOf(squares, kClassDestroyed))),
       nearKnownLand_(Around(SquaresOf(squares, kClassKnownLand))),
       nearWounded_(Around(SquaresOf(squares, kClassWounded))),
@@ -52,19 +52,21 @@ int FreeAround(std::uint16_t line, int at) {
 
 }  // namespace
 
-int ShotView::FreeRun(int column, int row, int stepColumn, int stepRow) const {
+int ShotView::FreeRun(Square from, int stepColumn, int stepRow) const {
     int count = 0;
-    for (int c = column + stepColumn, r = row + stepRow; IsFree(c, r);
-         c += stepColumn, r += stepRow)
+    for (Square s{from.Column + stepColumn, from.Row + stepRow}; IsFree(s);
+         s.Column += stepColumn, s.Row += stepRow)
         ++count;
     return count;
 }
 
-int ShotView::FreeLineLength(int column, int row, int orientation) const {
-    if (!InField(column, row)) {
+int ShotView::FreeLineLength(Square s, int orientation) const {
+    const int column = s.Column;
+    const int row = s.Row;
+    if (!InField(s)) {
         // Off the field the line is walked square by square.
-        const int alongRow = 1 + FreeRun(column, row, -1, 0) + FreeRun(column, row, 1, 0);
-        const int alongColumn = 1 + FreeRun(column, row, 0, -1) + FreeRun(column, row, 0, 1);
+        const int alongRow = 1 + FreeRun(s, -1, 0) + FreeRun(s, 1, 0);
+        const int alongColumn = 1 + FreeRun(s, 0, -1) + FreeRun(s, 0, 1);
         return orientation == kRowLine      ? alongRow
                : orientation == kColumnLine ? alongColumn
                                             : std::max(alongRow, alongColumn);
@@ -76,25 +78,21 @@ int ShotView::FreeLineLength(int column, int row, int orientation) const {
     return std::max(alongRow, alongColumn);
 }
 
-bool ShotView::CouldBeCrossCentre(int column, int row) const {
-    if (!InField(column, row) || IsDotOrMiss(At(column, row)) || NextToDestroyed(column, row))
-        return false;
+bool ShotView::CouldBeCrossCentre(Square centre) const {
+    if (!InField(centre) || IsDotOrMiss(At(centre)) || NextToDestroyed(centre)) return false;
     struct Arm {
         int StepColumn;
         int StepRow;
     };
     static constexpr std::array<Arm, 4> kArms = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
     for (const Arm& arm : kArms) {
-        const int ac = column + arm.StepColumn;
-        const int ar = row + arm.StepRow;
-        if (!InField(ac, ar) || !IsArmCode(At(ac, ar))) return false;
+        const Square tip{centre.Column + arm.StepColumn, centre.Row + arm.StepRow};
+        if (!InField(tip) || !IsArmCode(At(tip))) return false;
         // Beyond the arm's tip: the square straight on and its two neighbours across the arm.
-        const int bc = ac + arm.StepColumn;
-        const int br = ar + arm.StepRow;
+        const Square beyond{tip.Column + arm.StepColumn, tip.Row + arm.StepRow};
         for (int side = -1; side <= 1; ++side) {
-            const int sc = bc + side * arm.StepRow;
-            const int sr = br + side * arm.StepColumn;
-            if (InField(sc, sr) && IsKilledCode(At(sc, sr))) return false;
+            const Square s{beyond.Column + side * arm.StepRow, beyond.Row + side * arm.StepColumn};
+            if (InField(s) && IsKilledCode(At(s))) return false;
         }
     }
     return true;

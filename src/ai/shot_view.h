@@ -27,29 +27,29 @@ class ShotView {
     CellCode At(Square s) const { return field_->At(s); }
 
     // The anti-radar area once it is known to hold no whole part: nothing there is worth a shot.
-    bool InRadarArea(int column, int row) const {
-        return radarKnownEmpty_ && column >= radarCorner_.Column &&
-               column <= radarCorner_.Column + 2 && row >= radarCorner_.Row &&
-               row <= radarCorner_.Row + 2;
+    bool InRadarArea(Square s) const {
+        return radarKnownEmpty_ && s.Column >= radarCorner_.Column &&
+               s.Column <= radarCorner_.Column + 2 && s.Row >= radarCorner_.Row &&
+               s.Row <= radarCorner_.Row + 2;
     }
 
     // Block facts; a square outside the field has none of them.
-    bool NextToDestroyed(int column, int row) const { return Has(nearDestroyed_, column, row); }
-    bool NextToKnownLand(int column, int row) const { return Has(nearKnownLand_, column, row); }
-    bool BlockHasWounded(int column, int row) const { return Has(nearWounded_, column, row); }
-    bool BlockHasWhole(int column, int row) const { return Has(nearWhole_, column, row); }
+    bool NextToDestroyed(Square s) const { return Has(nearDestroyed_, s); }
+    bool NextToKnownLand(Square s) const { return Has(nearKnownLand_, s); }
+    bool BlockHasWounded(Square s) const { return Has(nearWounded_, s); }
+    bool BlockHasWhole(Square s) const { return Has(nearWhole_, s); }
     // Untouched, with no destroyed part and no known land around it: a ship may still lie here.
-    bool IsFree(int column, int row) const { return Has(free_, column, row); }
+    bool IsFree(Square s) const { return Has(free_, s); }
 
-    int FreeLineLength(int column, int row, int orientation) const;
-    bool CouldBeCrossCentre(int column, int row) const;
+    int FreeLineLength(Square s, int orientation) const;
+    bool CouldBeCrossCentre(Square s) const;
 
   private:
     ShotView(const Game& game, const ClassMasks& squares);
-    static bool Has(const ColumnMasks& set, int column, int row) {
-        return InField(column, row) && Contains(set, column, row);
+    static bool Has(const ColumnMasks& set, Square s) {
+        return InField(s) && Contains(set, s.Column, s.Row);
     }
-    int FreeRun(int column, int row, int stepColumn, int stepRow) const;
+    int FreeRun(Square from, int stepColumn, int stepRow) const;
 
     const Field* field_;
     int level_;

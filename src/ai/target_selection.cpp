@@ -26,7 +26,7 @@ bool HasWholeObject(const Game& game, int kind) {
     for (int n = first; n < first + KindCount(kind); ++n) {
         bool whole = true;
         for (int p = 1; p <= ObjectSize(n) && whole; ++p) {
-            const Square s = objects.Part(n, p).ToSquare();
+            const Square s = objects.Part(n, p);
             whole = InField(s) && game.State.Player().Field.At(s) == KindWholeCode(kind);
         }
         if (whole) return true;
@@ -34,12 +34,12 @@ bool HasWholeObject(const Game& game, int kind) {
     return false;
 }
 
-int FreeLineLength(const Game& game, int column, int row, int orientation) {
-    return ai::ShotView(game).FreeLineLength(column, row, orientation);
+int FreeLineLength(const Game& game, Square s, int orientation) {
+    return ai::ShotView(game).FreeLineLength(s, orientation);
 }
 
-bool CouldBeCrossCentre(const Game& game, int column, int row) {
-    return ai::ShotView(game).CouldBeCrossCentre(column, row);
+bool CouldBeCrossCentre(const Game& game, Square s) {
+    return ai::ShotView(game).CouldBeCrossCentre(s);
 }
 
 }  // namespace marevold

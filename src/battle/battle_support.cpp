@@ -21,7 +21,7 @@ std::string JoinedSquares(const ObjectTable& objects, int objectNo) {
     std::string text;
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
         if (p > 1) text += ", ";
-        text += SquareName(objects.Part(objectNo, p).ToSquare());
+        text += SquareName(objects.Part(objectNo, p));
     }
     return text;
 }
@@ -45,18 +45,19 @@ void PauseWaitAtLeast(Game& game, double fallback) {
     Wait(game, pause > 0 ? pause : fallback);
 }
 
-void PaintSquare(Game& game, Side side, int column, int row, CellCode image) {
-    if (!InField(column, row)) return;
-    game.View.DrawnImage[static_cast<size_t>(SideIndex(side))]
-                        [static_cast<size_t>(FieldIndex(column, row))] = image;
-    game.Ui().DrawSquare(side, column, row, image);
+void PaintSquare(Game& game, Side side, Square square, CellCode image) {
+    if (!InField(square)) return;
+    game.View
+        .DrawnImage[static_cast<size_t>(SideIndex(side))][static_cast<size_t>(FieldIndex(square))] =
+        image;
+    game.Ui().DrawSquare(side, square.Column, square.Row, image);
 }
 
 bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {
     const Field& field = game.State.Of(side).Field;
     const ObjectTable& objects = game.State.Of(side).Objects;
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = objects.Part(objectNo, p).ToSquare();
+        const Square sq = objects.Part(objectNo, p);
         if (!InField(sq) || field.At(sq) != code) return false;
     }
     return true;

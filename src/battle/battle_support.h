@@ -37,7 +37,7 @@ void PauseWait(Game& game);
 void PauseWaitAtLeast(Game& game, double fallback);
 // Paints one picture on a square (a highlight, a preview, an animation frame); the field view
 // remembers it, so that the next redraw puts the square's own picture back.
-void PaintSquare(Game& game, Side side, int column, int row, CellCode image);
+void PaintSquare(Game& game, Side side, Square square, CellCode image);
 // Whether every part of object n of the side holds `code`.
 bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code);
 // A side has lost `destroyed` more objects.

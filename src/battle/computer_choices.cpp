@@ -33,8 +33,8 @@ constexpr double kAreaShortPause = 0.5;
 // to the computer's remaining search.
 int FreeAround(const Game& game, int ship) {
     const ObjectTable& objects = game.State.Computer().Objects;
-    const SquareBytes first = objects.Part(ship, 1);
-    const SquareBytes last = objects.Part(ship, ObjectSize(ship));
+    const Square first = objects.Part(ship, 1);
+    const Square last = objects.Part(ship, ObjectSize(ship));
     const int left = std::min<int>(first.Column, last.Column) - 1;
     const int right = std::max<int>(first.Column, last.Column) + 1;
     const int top = std::min<int>(first.Row, last.Row) - 1;
@@ -122,14 +122,12 @@ void ShowChosenBlock(Game& game, Square corner, Msg message) {
     ShowBlockNumber(game, Side::Player, corner);
     MoveHover(game, Side::Player, corner);
     ForEachInBlock(corner, [&](Square sq) {
-        PaintSquare(game, Side::Player, sq.Column, sq.Row,
-                    HighlightCode(game.State.Player().Field.At(sq), false));
+        PaintSquare(game, Side::Player, sq, HighlightCode(game.State.Player().Field.At(sq), false));
     });
     ShowMessageCode(game, message);
     game.Ui().PlayWave(Wave::AreaChosen);
     PauseWaitAtLeast(game, kAreaShortPause);
-    ForEachInBlock(corner,
-                   [&](Square sq) { DrawFieldSquare(game, Side::Player, sq.Column, sq.Row); });
+    ForEachInBlock(corner, [&](Square sq) { DrawFieldSquare(game, Side::Player, sq); });
 }
 
 }  // namespace
@@ -139,8 +137,8 @@ void ComputerGivesUpShip(Game& game) {
     const int ship = ShipToGiveUp(game);
     if (ship == 0) return;  // only called while the computer has an intact ship
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.Computer().Objects.Part(ship, p).ToSquare();
-        PaintSquare(game, Side::Computer, sq.Column, sq.Row, kLitWhole);
+        const Square sq = state.Computer().Objects.Part(ship, p);
+        PaintSquare(game, Side::Computer, sq, kLitWhole);
         state.Computer().Field.At(sq) = kWounded;
     }
     ShowMessageCode(game, Msg::ComputerChoseShip);
@@ -161,8 +159,7 @@ void ComputerPicksRadarArea(Game& game) {
             [](int open, int best) { return open < best; });
         if (promising) corner = *promising;
     }
-    game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
-                                                  static_cast<std::uint8_t>(corner.Row)};
+    game.State.Computer().RadarArea = Square{corner.Column, corner.Row};
     ShowChosenBlock(game, corner, Msg::ComputerChoseRadarBlock);
     // The answer is the computer's secret: it only steers its next shots.
     if (RadarCount(game, Side::Player).first == 0) {

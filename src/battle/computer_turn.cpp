@@ -73,7 +73,7 @@ bool StrikeOnPlayer(Game& game, ShotReport& report) {
     game.Battle.ListDestroyedInArea = true;
     const Square corner = ComputerPicksStrikeArea(game);
     LogChosenBlock(game, corner);
-    StrikeArea(game, Side::Player, corner.Column, corner.Row);
+    StrikeArea(game, Side::Player, corner);
     report.Message = Msg::BlockStruckByComputer;
     return true;
 }
@@ -82,13 +82,13 @@ bool StrikeOnPlayer(Game& game, ShotReport& report) {
 // take effect at once. Returns false when the game ended on the way.
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     HitCrossOrPart(game, Side::Computer, square, effects, report);
-    if (BaseKilledByShot(game, square.Column, square.Row, Side::Player)) {
-        FlashSquare(game, square.Column, square.Row, Side::Player);
+    if (BaseKilledByShot(game, square, Side::Player)) {
+        FlashSquare(game, square, Side::Player);
         report.Message = Msg::BaseDestroyedByComputer;
         if (effects && !StrikeOnPlayer(game, report)) return false;
     }
-    if (CarrierKilledByShot(game, square.Column, square.Row, Side::Player)) {
-        FlashSquare(game, square.Column, square.Row, Side::Player);
+    if (CarrierKilledByShot(game, square, Side::Player)) {
+        FlashSquare(game, square, Side::Player);
         report.Message = kCarrierDestroyed[Side::Computer];
         if (effects) return CrashOnComputer(game, report);
     }
@@ -124,7 +124,7 @@ bool RadarEffect(Game& game, ShotReport& report) {
                         Msg::RadarDestroyedByComputerChoosesBlock))
         return false;
     ComputerPicksRadarArea(game);
-    LogChosenBlock(game, game.State.Computer().RadarArea.ToSquare());
+    LogChosenBlock(game, game.State.Computer().RadarArea);
     report.Message = Msg::ComputerRadarAnswered;
     return true;
 }
@@ -179,7 +179,7 @@ void ComputerTurn(Game& game) {
 
         const Square target = ChooseComputerTarget(game);
         game.Ui().ComputerTargetChosen(target);
-        state.Computer().LastShot = SquareInts{target.Column, target.Row};
+        state.Computer().LastShot = Square{target.Column, target.Row};
         ShowBlockNumber(game, Side::Player, target);
         MoveHover(game, Side::Player, target);
 

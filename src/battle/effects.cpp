@@ -30,17 +30,17 @@ double LongPause(const Game& game) {
 }
 
 Square PartSquare(const Game& game, Side side, int objectNo, int partNo) {
-    return game.State.Of(side).Objects.Part(objectNo, partNo).ToSquare();
+    return game.State.Of(side).Objects.Part(objectNo, partNo);
 }
 
-bool KilledByShot(const Game& game, int column, int row, Side side, int objectNo) {
-    return game.State.Of(side).Objects.HasSquare(objectNo, column, row) &&
+bool KilledByShot(const Game& game, Square shot, Side side, int objectNo) {
+    return game.State.Of(side).Objects.HasSquare(objectNo, shot) &&
            ObjectAllHold(game, side, objectNo, kWounded);
 }
 
 bool AllPartsWounded(const Field& field, const ObjectTable& objects, int objectNo) {
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = objects.Part(objectNo, p).ToSquare();
+        const Square sq = objects.Part(objectNo, p);
         if (!InField(sq) || !IsWoundedCode(field.At(sq))) return false;
     }
     return true;
@@ -67,8 +67,8 @@ int CrossWholeParts(const Game& game, Side side) {
     return whole;
 }
 
-bool IsCrossSquare(const Game& game, Side side, int column, int row) {
-    return game.State.Of(side).Objects.HasSquare(kCrossObject, column, row);
+bool IsCrossSquare(const Game& game, Side side, Square square) {
+    return game.State.Of(side).Objects.HasSquare(kCrossObject, square);
 }
 
 void CheckCrossCentre(Game& game, Side side) {
@@ -94,12 +94,12 @@ bool MineFails(Game& game) {
     return draw <= game.Settings.MineFailureProbability;
 }
 
-bool BaseKilledByShot(const Game& game, int column, int row, Side side) {
-    return KilledByShot(game, column, row, side, kBaseObject);
+bool BaseKilledByShot(const Game& game, Square shot, Side side) {
+    return KilledByShot(game, shot, side, kBaseObject);
 }
 
-bool CarrierKilledByShot(const Game& game, int column, int row, Side side) {
-    return KilledByShot(game, column, row, side, kCarrierObject);
+bool CarrierKilledByShot(const Game& game, Square shot, Side side) {
+    return KilledByShot(game, shot, side, kCarrierObject);
 }
 
 int CountNewlyDestroyed(Game& game, Side side) {
@@ -116,7 +116,7 @@ int CountNewlyDestroyed(Game& game, Side side) {
             std::string(" \"") + ObjectKind(n).Name + "\" " + ObjectSquareList(objects, n) + ",";
         if (n == kCrossObject) state.Of(side).CrossAlive = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            CellCode& code = field.At(objects.Part(n, p).ToSquare());
+            CellCode& code = field.At(objects.Part(n, p));
             code = KilledOf(code);
         }
         game.Battle.LastDestroyedSquares = "(" + JoinedSquares(objects, n) + ").";
@@ -136,7 +136,7 @@ int CountNewlyDestroyed(Game& game, Side side) {
 }
 
 std::pair<int, int> RadarCount(const Game& game, Side side) {
-    const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
+    const Square area = game.State.Of(Opponent(side)).RadarArea;
     if (!area.IsSet()) return {0, 0};
     const Field& field = game.State.Of(side).Field;
     const ObjectTable& objects = game.State.Of(side).Objects;
@@ -145,7 +145,7 @@ std::pair<int, int> RadarCount(const Game& game, Side side) {
     for (int n = 1; n <= kObjectCount; ++n) {
         int inArea = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const Square sq = objects.Part(n, p).ToSquare();
+            const Square sq = objects.Part(n, p);
             if (!InField(sq) || !IsWholeCode(field.At(sq))) continue;
             if (sq.Column >= area.Column && sq.Column <= area.Column + 2 && sq.Row >= area.Row &&
                 sq.Row <= area.Row + 2)
@@ -163,14 +163,12 @@ void RadarRecheck(Game& game, Side side) {
     if (RadarCount(game, side).first == 0) game.State.Of(Opponent(side)).RadarShown = 1;
 }
 
-void StrikeArea(Game& game, Side side, int column, int row) {
+void StrikeArea(Game& game, Side side, Square corner) {
     const ObjectTable& objects = game.State.Of(side).Objects;
     Field field = game.State.Of(side).Field;
-    ForEachInBlock(Square{column, row}, [&](Square sq) {
-        const int c = sq.Column;
-        const int r = sq.Row;
-        if (!InField(c, r)) return;
-        CellCode& code = field.At(c, r);
+    ForEachInBlock(corner, [&](Square sq) {
+        if (!InField(sq)) return;
+        CellCode& code = field.At(sq);
         switch (code) {
             case kDotOcean:
             case kOcean:
@@ -192,13 +190,13 @@ void StrikeArea(Game& game, Side side, int column, int row) {
             case kWhole: {
                 game.Ui().PlayWave(Wave::Hit);
                 // One square of an object in the area is enough: the whole object goes down.
-                const int owner = objects.ObjectAt(c, r, 1, kLastShipObject);
+                const int owner = objects.ObjectAt(sq, 1, kLastShipObject);
                 if (owner == 0) {
                     code = kWounded;
                     break;
                 }
                 for (int p = 1; p <= ObjectSize(owner); ++p) {
-                    const Square part = objects.Part(owner, p).ToSquare();
+                    const Square part = objects.Part(owner, p);
                     if (InField(part)) field.At(part) = kWounded;
                 }
                 break;
@@ -210,7 +208,7 @@ void StrikeArea(Game& game, Side side, int column, int row) {
     game.State.Of(side).Field = field;
 }
 
-void PlaneCrash(Game& game, Side side, int column, int row) {
+void PlaneCrash(Game& game, Side side, Square centre) {
     const ObjectTable& objects = game.State.Of(side).Objects;
     const bool separation = game.Settings.SeparationOption != 0;
     Field field = game.State.Of(side).Field;
@@ -218,26 +216,24 @@ void PlaneCrash(Game& game, Side side, int column, int row) {
     std::string& wounds = game.Battle.CrashWounds;
     misses = "(";
     wounds = "(";
-    ForEachAround(Square{column, row}, [&](Square sq) {
-        const int c = sq.Column;
-        const int r = sq.Row;
-        if (!InField(c, r)) return;
+    ForEachAround(centre, [&](Square sq) {
+        if (!InField(sq)) return;
         const bool drawn = game.Random(2) == 1;
-        if (!drawn && !(c == column && r == row)) return;
-        CellCode& code = field.At(c, r);
+        if (!drawn && sq != centre) return;
+        CellCode& code = field.At(sq);
         if (code == kDotOcean || code == kOcean) {
             code = kMissOcean;
             game.Ui().PlayWave(Wave::Ocean);
-            misses += SquareName(c, r) + (separation ? " [о], " : ", ");
+            misses += SquareName(sq) + (separation ? " [о], " : ", ");
         } else if (code == kDotLand || code == kLand) {
             code = kMissLand;
             game.Ui().PlayWave(Wave::Land);
-            misses += SquareName(c, r) + (separation ? " [с], " : ", ");
-        } else if (code == kWhole && objects.ObjectAt(c, r, kCrossObject, kBaseObject) == 0) {
+            misses += SquareName(sq) + (separation ? " [с], " : ", ");
+        } else if (code == kWhole && objects.ObjectAt(sq, kCrossObject, kBaseObject) == 0) {
             // The cross, the carrier and the base are armoured against the fire.
             code = kWounded;
             game.Ui().PlayWave(Wave::Hit);
-            wounds += SquareName(c, r) + ", ";
+            wounds += SquareName(sq) + ", ";
         }
     });
     CloseList(misses);
@@ -245,33 +241,33 @@ void PlaneCrash(Game& game, Side side, int column, int row) {
     game.State.Of(side).Field = field;
 }
 
-void FlashSquare(Game& game, int column, int row, Side side) {
-    if (!InField(column, row)) return;
+void FlashSquare(Game& game, Square square, Side side) {
+    if (!InField(square)) return;
     game.Ui().PlayWave(Wave::Flash);
-    const CellCode code = game.State.Of(side).Field.At(column, row);
+    const CellCode code = game.State.Of(side).Field.At(square);
     const CellCode lit = code == kWounded ? kLitWhole : CellCode(code + 1);
     const double pause = ShortPause(game);
     for (int blink = 1; blink <= kBlinks; ++blink) {
-        PaintSquare(game, side, column, row, lit);
+        PaintSquare(game, side, square, lit);
         Wait(game, pause);
-        PaintSquare(game, side, column, row, code);
+        PaintSquare(game, side, square, code);
         if (blink < kBlinks) Wait(game, pause);
     }
 }
 
-void PlaneAnimation(Game& game, Side side, int column, int row) {
-    if (!InField(column, row)) return;
+void PlaneAnimation(Game& game, Side side, Square square) {
+    if (!InField(square)) return;
     for (CellCode image : kPlaneFall) {
-        PaintSquare(game, side, column, row, image);
+        PaintSquare(game, side, square, image);
         Wait(game, LongPause(game));
     }
     for (int blink = 1; blink <= kBlinks; ++blink) {
-        PaintSquare(game, side, column, row, kPlaneLit);
+        PaintSquare(game, side, square, kPlaneLit);
         Wait(game, ShortPause(game));
-        PaintSquare(game, side, column, row, kPlaneKilled);
+        PaintSquare(game, side, square, kPlaneKilled);
         Wait(game, ShortPause(game));
     }
-    MarkForRedraw(game, Square{column, row});
+    MarkForRedraw(game, square);
     RedrawField(game, side, false);
 }
 

@@ -12,15 +12,15 @@ namespace marevold {
 // Parts of the side's cross that are still whole (code 10), 0..5.
 int CrossWholeParts(const Game& game, Side side);
 // Whether the square is one of the five squares of the side's cross.
-bool IsCrossSquare(const Game& game, Side side, int column, int row);
+bool IsCrossSquare(const Game& game, Side side, Square square);
 // A hit on the centre wounds the whole cross and clears the side's cross flag.
 void CheckCrossCentre(Game& game, Side side);
 // Whether the side has a destroyer, cruiser, battleship or boat with every part whole.
 bool HasShipToGiveUp(const Game& game, Side side);
 // Draws 1..100; true when the draw is at most the mine failure probability.
 bool MineFails(Game& game);
-bool BaseKilledByShot(const Game& game, int column, int row, Side side);
-bool CarrierKilledByShot(const Game& game, int column, int row, Side side);
+bool BaseKilledByShot(const Game& game, Square shot, Side side);
+bool CarrierKilledByShot(const Game& game, Square shot, Side side);
 // Objects of the side destroyed since the last count: marks them destroyed and returns how
 // many (sound 11 when any; logs the list when ListDestroyedInArea is set).
 int CountNewlyDestroyed(Game& game, Side side);
@@ -28,11 +28,11 @@ int CountNewlyDestroyed(Game& game, Side side);
 std::pair<int, int> RadarCount(const Game& game, Side side);
 void RadarRecheck(Game& game, Side side);
 // The base strike on the 3 x 3 area with this corner.
-void StrikeArea(Game& game, Side side, int column, int row);
+void StrikeArea(Game& game, Side side, Square corner);
 // The fire zone of a crashed plane around (column, row).
-void PlaneCrash(Game& game, Side side, int column, int row);
-void FlashSquare(Game& game, int column, int row, Side side);
-void PlaneAnimation(Game& game, Side side, int column, int row);
+void PlaneCrash(Game& game, Side side, Square centre);
+void FlashSquare(Game& game, Square square, Side side);
+void PlaneAnimation(Game& game, Side side, Square square);
 // The battle's pause of the given length (the frontend keeps the window alive).
 void Wait(Game& game, double seconds);
 // Both fields stop, the computer's field is shown unmasked, the result is recorded and shown.

@@ -24,11 +24,11 @@ constexpr double kNoRoomPause = 5.0;
 constexpr double kNoRoomShortPause = 1.0;
 
 Square Pointed(const Game& game) {
-    return game.State.LastPointedSquare.ToSquare();
+    return game.State.LastPointedSquare;
 }
 
 void SetPointed(Game& game, Square square) {
-    game.State.LastPointedSquare = SquareInts{square.Column, square.Row};
+    game.State.LastPointedSquare = Square{square.Column, square.Row};
 }
 
 bool& HoverActive(Game& game) {
@@ -40,7 +40,7 @@ void ErasePreview(Game& game, Square centre) {
     if (!InField(centre)) return;
     for (int c = centre.Column - kPreviewReach; c <= centre.Column + kPreviewReach; ++c)
         for (int r = centre.Row - kPreviewReach; r <= centre.Row + kPreviewReach; ++r)
-            DrawFieldSquare(game, Side::Player, c, r);
+            DrawFieldSquare(game, Side::Player, {c, r});
 }
 
 bool IsGridPart(CellCode code) {
@@ -70,8 +70,8 @@ void DrawPreview(Game& game, Square anchor) {
         for (int j = 0; j < kGridSize; ++j) {
             const CellCode code = GridAt(state, i, j);
             if (IsGridPart(code))
-                PaintSquare(game, Side::Player, anchor.Column + i - kAnchor,
-                            anchor.Row + j - kAnchor, code);
+                PaintSquare(game, Side::Player,
+                            {anchor.Column + i - kAnchor, anchor.Row + j - kAnchor}, code);
         }
     if (!game.Settings.SeparationOption) return;
     for (int c = anchor.Column - kPreviewReach; c <= anchor.Column + kPreviewReach; ++c)
@@ -82,7 +82,7 @@ void DrawPreview(Game& game, Square anchor) {
             const bool isPart = i >= 0 && i < kGridSize && j >= 0 && j < kGridSize &&
                                 IsGridPart(GridAt(state, i, j));
             if (!isPart && NextToGridPart(state, anchor, c, r))
-                PaintSquare(game, Side::Player, c, r, kOcean);
+                PaintSquare(game, Side::Player, {c, r}, kOcean);
         }
 }
 
@@ -90,19 +90,19 @@ void DrawPreview(Game& game, Square anchor) {
 // square; 0 when there is none (a wounded ship can no longer be given up).
 int IntactShipAt(const Game& game, Square square) {
     if (!InField(square)) return 0;
-    const int ship = game.State.Player().Objects.ObjectAt(square.Column, square.Row,
-                                                          kFirstShipObject, kLastShipObject);
+    const int ship =
+        game.State.Player().Objects.ObjectAt(square, kFirstShipObject, kLastShipObject);
     if (ship == 0 || !ObjectAllHold(game, Side::Player, ship, kWhole)) return 0;
     return ship;
 }
 
 void DrawShip(Game& game, int ship, bool lit) {
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = game.State.Player().Objects.Part(ship, p).ToSquare();
+        const Square sq = game.State.Player().Objects.Part(ship, p);
         if (lit)
-            PaintSquare(game, Side::Player, sq.Column, sq.Row, kLitWhole);
+            PaintSquare(game, Side::Player, sq, kLitWhole);
         else
-            DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
+            DrawFieldSquare(game, Side::Player, sq);
     }
 }
 
@@ -147,7 +147,7 @@ void RightClick(Game& game, Modifiers modifiers, PointedSquare square) {
     }
     ShowBlockNumber(game, Side::Player, kNoSquare);
     const Square hover = game.View.HoverCell[SideIndex(Side::Player)];
-    SetLabelHighlight(game, Side::Player, hover.Column, hover.Row, false);
+    SetLabelHighlight(game, Side::Player, hover, false);
     HoverActive(game) = false;
     game.Ui().OpenProjectDialog();
 }
@@ -165,8 +165,8 @@ bool Place(Game& game) {
     PutProject(state, anchor.Column, anchor.Row, state.Player().Field, state.Player().Objects,
                objectNo);
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
-        const Square sq = state.Player().Objects.Part(objectNo, p).ToSquare();
-        DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
+        const Square sq = state.Player().Objects.Part(objectNo, p);
+        DrawFieldSquare(game, Side::Player, sq);
     }
     state.PlacementFits = 0;
     LogEvent(game, "Игрок установил " + ObjectLogName(objectNo) + " " +
@@ -207,8 +207,8 @@ void GiveUpShip(Game& game) {
     }
     game.Ui().PlayWave(Wave::GiveUp);
     for (int p = 1; p <= ObjectSize(ship); ++p) {
-        const Square sq = state.Player().Objects.Part(ship, p).ToSquare();
-        PaintSquare(game, Side::Player, sq.Column, sq.Row, state.Player().Field.At(sq));
+        const Square sq = state.Player().Objects.Part(ship, p);
+        PaintSquare(game, Side::Player, sq, state.Player().Field.At(sq));
         state.Player().Field.At(sq) = kWounded;
     }
     LogEvent(game, std::string("Игрок сдал свое судно \"") + ObjectKind(ship).Name + "\" " +

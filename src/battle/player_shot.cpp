@@ -49,13 +49,11 @@ const ShotRule* FindRule(CellCode code) {
 }
 
 void SetPointedArea(Game& game, Square corner) {
-    game.State.PlayerPointedArea = SquareBytes{static_cast<std::uint8_t>(corner.Column),
-                                               static_cast<std::uint8_t>(corner.Row)};
+    game.State.PlayerPointedArea = Square{corner.Column, corner.Row};
 }
 
 void RedrawBlock(Game& game, Square corner) {
-    ForEachInBlock(corner,
-                   [&](Square sq) { DrawFieldSquare(game, Side::Computer, sq.Column, sq.Row); });
+    ForEachInBlock(corner, [&](Square sq) { DrawFieldSquare(game, Side::Computer, sq); });
 }
 
 // The area a click in phases 4 and 5 chooses is the block under the click; a highlight left
@@ -63,8 +61,8 @@ void RedrawBlock(Game& game, Square corner) {
 // player knows it.
 Square ChosenArea(Game& game, Square clicked) {
     const Square corner = BlockCorner(clicked);
-    const SquareBytes old = game.State.PlayerPointedArea;
-    if (old.IsSet() && old.ToSquare() != corner) RedrawBlock(game, old.ToSquare());
+    const Square old = game.State.PlayerPointedArea;
+    if (old.IsSet() && old != corner) RedrawBlock(game, old);
     SetPointedArea(game, corner);
     game.Ui().PlayWave(Wave::AreaChosen);
     LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
@@ -78,8 +76,8 @@ Square ChosenArea(Game& game, Square clicked) {
 bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
     HitCrossOrPart(game, Side::Player, square, effects, report);
-    if (BaseKilledByShot(game, square.Column, square.Row, Side::Computer)) {
-        FlashSquare(game, square.Column, square.Row, Side::Computer);
+    if (BaseKilledByShot(game, square, Side::Computer)) {
+        FlashSquare(game, square, Side::Computer);
         report.Message = Msg::BaseDestroyedByPlayer;
         if (effects) {
             game.Ui().ResetSoundEffects();
@@ -87,8 +85,8 @@ bool HitPart(Game& game, Square square, bool effects, ShotReport& report) {
             report.Message = Msg::BaseDestroyedByPlayerChooseBlock;
         }
     }
-    if (CarrierKilledByShot(game, square.Column, square.Row, Side::Computer)) {
-        FlashSquare(game, square.Column, square.Row, Side::Computer);
+    if (CarrierKilledByShot(game, square, Side::Computer)) {
+        FlashSquare(game, square, Side::Computer);
         report.Message = kCarrierDestroyed[Side::Player];
         if (effects) return CrashPlane(game, Side::Player, report);
     }
@@ -145,7 +143,7 @@ bool PlayerShot(Game& game, PointedSquare pointed) {
         return true;
     }
     const Square square = *pointed;
-    state.Player().LastShot = SquareInts{square.Column, square.Row};
+    state.Player().LastShot = Square{square.Column, square.Row};
     const ShotRule* rule = FindRule(state.Computer().Field.At(square));
     if (rule == nullptr) {
         // A square that has been shot already: the player simply shoots again.
@@ -212,7 +210,7 @@ void RadarChoice(Game& game, Square clicked) {
 bool StrikeChoice(Game& game, Square clicked) {
     GameState& state = game.State;
     const Square corner = ChosenArea(game, clicked);
-    StrikeArea(game, Side::Computer, corner.Column, corner.Row);
+    StrikeArea(game, Side::Computer, corner);
     game.Battle.ListDestroyedInArea = true;
     SettleField(game, Side::Computer);
     ShowMessageCode(game, Msg::BlockStruckByPlayer);
@@ -256,7 +254,7 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
     GameState& state = game.State;
     const Square square = pointed.value_or(kNoSquare);
     bool& hover = game.View.HoverActive[SideIndex(Side::Computer)];
-    const bool changed = square != state.LastPointedSquare.ToSquare();
+    const bool changed = square != state.LastPointedSquare;
     if (changed || !hover) {
         ShowBlockNumber(game, Side::Computer, square);
         MoveHover(game, Side::Computer, square);
@@ -265,12 +263,12 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         state.GamePhase == Phase::RadarChoice || state.GamePhase == Phase::StrikeChoice;
     if (choosing && InField(square)) {
         const Square corner = BlockCorner(square);
-        const SquareBytes old = state.PlayerPointedArea;
-        const bool moved = !old.IsSet() || old.ToSquare() != corner;
+        const Square old = state.PlayerPointedArea;
+        const bool moved = !old.IsSet() || old != corner;
         if (moved) {
             game.Ui().PlayWave(Wave::AreaChanged);
             if (old.IsSet()) {
-                ForEachInBlock(old.ToSquare(), [&](Square sq) {
+                ForEachInBlock(old, [&](Square sq) {
                     MarkForRedraw(game, sq);
                     RedrawField(game, Side::Computer, false);
                 });
@@ -279,12 +277,12 @@ void ComputerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
         // Whole parts stay hidden in the highlight: the block shows only what the player knows.
         if (moved || changed || !hover)
             ForEachInBlock(corner, [&](Square sq) {
-                PaintSquare(game, Side::Computer, sq.Column, sq.Row,
+                PaintSquare(game, Side::Computer, sq,
                             HighlightCode(state.Computer().Field.At(sq), true));
             });
         SetPointedArea(game, corner);
     }
-    state.LastPointedSquare = SquareInts{square.Column, square.Row};
+    state.LastPointedSquare = Square{square.Column, square.Row};
     hover = true;
 }
 

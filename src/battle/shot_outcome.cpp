@@ -39,7 +39,7 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
     CellCode& cell = state.Of(target).Field.At(square);
     if (rule.FlashFirst) {
         game.Ui().PlayWave(rule.Sound);
-        FlashSquare(game, square.Column, square.Row, target);
+        FlashSquare(game, square, target);
         cell = rule.NewCode;
     } else {
         cell = rule.NewCode;
@@ -52,12 +52,12 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
 void HitCrossOrPart(Game& game, Side shooter, Square square, bool effects, ShotReport& report) {
     GameState& state = game.State;
     const Side target = Opponent(shooter);
-    if (!IsCrossSquare(game, target, square.Column, square.Row)) {
+    if (!IsCrossSquare(game, target, square)) {
         game.Ui().PlayWave(Wave::Hit);
         return;
     }
     game.Ui().PlayWave(Wave::CrossHit);
-    FlashSquare(game, square.Column, square.Row, target);
+    FlashSquare(game, square, target);
     CheckCrossCentre(game, target);
     if (state.Of(target).CrossAlive == 1) {
         // A wounded cross hands the turn to its owner, unless a salvo is still running.
@@ -90,8 +90,8 @@ bool CrashPlane(Game& game, Side shooter, ShotReport& report) {
     ShowBlockNumber(game, shooter, square);
     MoveHover(game, shooter, square);
     game.SetTurnMarker(shooter);
-    PlaneAnimation(game, shooter, column, row);
-    PlaneCrash(game, shooter, column, row);
+    PlaneAnimation(game, shooter, {column, row});
+    PlaneCrash(game, shooter, {column, row});
 
     SettleField(game, shooter);
     report.DestroyedByCrash = FirstCharacters(game.Battle.LastDestroyedSquares, kCrashListLength);

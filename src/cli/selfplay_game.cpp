@@ -248,10 +248,9 @@ class SelfPlayGame final : public Frontend {
         for (int n = kFirstShipObject; n <= kLastShipObject; ++n) {
             bool intact = true;
             for (int p = 1; p <= ObjectSize(n) && intact; ++p)
-                intact =
-                    state.Player().Field.At(state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                intact = state.Player().Field.At(state.Player().Objects.Part(n, p)) == kWhole;
             if (!intact) continue;
-            const Square square = state.Player().Objects.Part(n, 1).ToSquare();
+            const Square square = state.Player().Objects.Part(n, 1);
             action_ = "игрок сдаёт судно " + std::to_string(n);
             lastActionWasShot_ = false;
             Expect(Enabled(Side::Player), "поле игрока не принимает сдачу судна");
@@ -312,13 +311,13 @@ class SelfPlayGame final : public Frontend {
     // Whether the open pass has fired: its target held an untouched code when it began.
     bool PassFired() const {
         if (!passOpen_) return false;
-        const Square target = game_.State.Computer().LastShot.ToSquare();
+        const Square target = game_.State.Computer().LastShot;
         return InField(target) && IsUntouched(passStartField_.At(target));
     }
 
     void FinishComputerPass() {
         if (!passOpen_) return;
-        const Square chosen = game_.State.Computer().LastShot.ToSquare();
+        const Square chosen = game_.State.Computer().LastShot;
         if (!(chosen == chosenTarget_))
             Fail("цель компьютера " + SquareName(chosen) + " не та, что он выбрал (" +
                  SquareName(chosenTarget_) + ")");

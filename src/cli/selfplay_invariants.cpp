@@ -46,7 +46,7 @@ std::string FleetLayout::Capture(const GameState& state) {
         const Field& field = state.Of(side).Field;
         for (int n = 1; n <= kObjectCount; ++n) {
             for (int p = 1; p <= ObjectSize(n); ++p) {
-                const Square square = objects_[s].Part(n, p).ToSquare();
+                const Square square = objects_[s].Part(n, p);
                 if (!InField(square))
                     return "объект " + std::to_string(n) + " " + SideName(side) + " вне поля";
                 if (!InFamilyOf(n, field.At(square)))
@@ -59,10 +59,10 @@ std::string FleetLayout::Capture(const GameState& state) {
         // Two objects touch when squares of both lie within one square of each other.
         for (int n = 1; n <= kObjectCount; ++n) {
             for (int p = 1; p <= ObjectSize(n); ++p) {
-                const Square a = objects_[s].Part(n, p).ToSquare();
+                const Square a = objects_[s].Part(n, p);
                 for (int m = n + 1; m <= kObjectCount; ++m) {
                     for (int q = 1; q <= ObjectSize(m); ++q) {
-                        const Square b = objects_[s].Part(m, q).ToSquare();
+                        const Square b = objects_[s].Part(m, q);
                         if (std::abs(a.Column - b.Column) <= 1 && std::abs(a.Row - b.Row) <= 1)
                             return "объекты " + std::to_string(n) + " и " + std::to_string(m) +
                                    " соприкасаются, " + Where(side, a.Column, a.Row);

@@ -95,14 +95,16 @@ void WriteField(std::ostream& out, const Field& field) {
 }
 
 void WriteView(std::ostream& out, const Game& game, Side side) {
-    WriteGrid(out, [&](int column, int row) { return int(DisplayCode(game, side, column, row)); });
+    WriteGrid(out, [&](int column, int row) {
+        return int(DisplayCode(game, side, {column, row}));
+    });
 }
 
 void WriteObjects(std::ostream& out, const ObjectTable& objects) {
     for (int n = 1; n <= kObjectCount; ++n) {
         out << n << ' ';
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const SquareBytes& square = objects.Part(n, p);
+            const Square& square = objects.Part(n, p);
             if (p > 1) out << ", ";
             out << (InField(square.Column, square.Row) ? SquareName(square.Column, square.Row)
                                                        : std::string("-"));

@@ -66,7 +66,7 @@ Afloat CountAfloat(const GameState& state, Side side) {
     Afloat afloat{};
     for (int n = 1; n <= kObjectCount; ++n) {
         const int kind = ObjectKind(n).Kind;
-        const Square first = objects.Part(n, 1).ToSquare();
+        const Square first = objects.Part(n, 1);
         const bool destroyed =
             InField(first) && field.At(first) == KilledOf(WoundedOf(KindWholeCode(kind)));
         if (!destroyed) ++afloat[static_cast<size_t>(kind)];
@@ -120,8 +120,8 @@ std::string ObjectList(const Afloat& afloat, ListKind list) {
     return text;
 }
 
-std::string ShotsLine(int moves, const SquareInts& lastShot) {
-    const Square last = lastShot.ToSquare();
+std::string ShotsLine(int moves, const Square& lastShot) {
+    const Square last = lastShot;
     if (!InField(last)) return kNoShots;
     std::string line = kShots;
     line += std::to_string(moves);

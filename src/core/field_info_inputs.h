@@ -16,7 +16,7 @@ struct FieldInfoInputs {
     struct SideInputs {
         bool Known = false;
         std::uint8_t Moves = 0;
-        SquareInts LastShot;
+        Square LastShot;
         std::uint8_t Remaining = 0;
         std::array<int, kKindCount + 1> Afloat{};  // objects of each kind not destroyed
         Field ReadField;      // the field the moves hint and the object lists were read from

@@ -28,24 +28,26 @@ void Draw(Game& game, Side side, int column, int row, CellCode image) {
 
 }  // namespace
 
-CellCode DisplayCode(const Game& game, Side side, int column, int row) {
+CellCode DisplayCode(const Game& game, Side side, Square square) {
+    const int column = square.Column;
+    const int row = square.Row;
     const GameState& state = game.State;
-    const CellCode code = state.Of(side).Field.At(column, row);
+    const CellCode code = state.Of(side).Field.At(square);
     if (side == Side::Player || state.GamePhase == Phase::Over) return code;
     if (code != kOcean && !IsWholeCode(code)) return code;
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
     if (NextToKilledPart(state.Computer().Field, column, row)) return kOcean;
-    const SquareBytes area = state.Player().RadarArea;
+    const Square area = state.Player().RadarArea;
     if (state.Player().RadarShown == 1 && area.IsSet() && column >= area.Column &&
         column <= area.Column + 2 && row >= area.Row && row <= area.Row + 2)
         return kOcean;
     return kLand;
 }
 
-void DrawFieldSquare(Game& game, Side side, int column, int row) {
-    if (!InField(column, row)) return;
-    Draw(game, side, column, row, DisplayCode(game, side, column, row));
+void DrawFieldSquare(Game& game, Side side, Square square) {
+    if (!InField(square)) return;
+    Draw(game, side, square.Column, square.Row, DisplayCode(game, side, square));
 }
 
 namespace {
@@ -60,7 +62,7 @@ std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Sid
     const bool separation = game.Settings.SeparationOption != 0;
     const ColumnMasks nearDestroyed =
         separation ? Around(SquaresOf(game.SquareClasses(side), kClassDestroyed)) : ColumnMasks{};
-    const SquareBytes area = state.Player().RadarArea;
+    const Square area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
     for (int c = 0; c < kFieldSize; ++c) {
         for (int r = 0; r < kFieldSize; ++r) {
@@ -127,7 +129,9 @@ void MarkForRedraw(Game& game, Square square) {
     game.View.RedrawMark = square;
 }
 
-void SetLabelHighlight(Game& game, Side side, int column, int row, bool on) {
+void SetLabelHighlight(Game& game, Side side, Square square, bool on) {
+    const int column = square.Column;
+    const int row = square.Row;
     const size_t s = Index(side);
     if (column >= 0 && column < kFieldSize) {
         game.View.ColumnLabelLit[s][static_cast<size_t>(column)] = on;
@@ -141,9 +145,9 @@ void SetLabelHighlight(Game& game, Side side, int column, int row, bool on) {
 
 void MoveHover(Game& game, Side side, Square square) {
     const Square old = game.View.HoverCell[Index(side)];
-    SetLabelHighlight(game, side, old.Column, old.Row, false);
+    SetLabelHighlight(game, side, old, false);
     game.View.HoverCell[Index(side)] = square;
-    SetLabelHighlight(game, side, square.Column, square.Row, true);
+    SetLabelHighlight(game, side, square, true);
 }
 
 void ShowBlockNumber(Game& game, Side side, Square square) {
@@ -155,27 +159,27 @@ void LeaveFields(Game& game) {
     ViewState& view = game.View;
     const size_t player = Index(Side::Player);
     const size_t computer = Index(Side::Computer);
-    const Square pointed = state.LastPointedSquare.ToSquare();
+    const Square pointed = state.LastPointedSquare;
     const bool playerHovered = view.FieldEnabled[player] && view.HoverActive[player];
 
     if (state.GamePhase == Phase::Placement && playerHovered) {
         // Erase the placement preview together with its ocean ring.
         for (int c = pointed.Column - 3; c <= pointed.Column + 3; ++c)
             for (int r = pointed.Row - 3; r <= pointed.Row + 3; ++r)
-                DrawFieldSquare(game, Side::Player, c, r);
+                DrawFieldSquare(game, Side::Player, {c, r});
     }
     if (state.GamePhase == Phase::GiveUpShip && playerHovered) {
-        const int ship = state.Player().Objects.ObjectAt(pointed.Column, pointed.Row,
-                                                         kFirstShipObject, kLastShipObject);
+        const int ship =
+            state.Player().Objects.ObjectAt(pointed, kFirstShipObject, kLastShipObject);
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.Player().Objects.Part(ship, p);
+            const Square sq = state.Player().Objects.Part(ship, p);
             intact =
                 InField(sq.Column, sq.Row) && state.Player().Field.At(sq.Column, sq.Row) == kWhole;
         }
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
-            const SquareBytes sq = state.Player().Objects.Part(ship, p);
-            DrawFieldSquare(game, Side::Player, sq.Column, sq.Row);
+            const Square sq = state.Player().Objects.Part(ship, p);
+            DrawFieldSquare(game, Side::Player, sq);
         }
     }
     auto leave = [&](Side side) {
@@ -183,7 +187,7 @@ void LeaveFields(Game& game) {
         view.HoverActive[s] = false;
         game.Ui().ShowBlockNumber(side, "??");
         const Square cell = view.HoverCell[s];
-        SetLabelHighlight(game, side, cell.Column, cell.Row, false);
+        SetLabelHighlight(game, side, cell, false);
     };
     if ((state.GamePhase == Phase::Placement || state.GamePhase == Phase::GiveUpShip) &&
         playerHovered)

@@ -8,15 +8,17 @@
 namespace marevold {
 
 // The picture for a square of a side's field (the computer's field is masked until the end).
-CellCode DisplayCode(const Game& game, Side side, int column, int row);
+CellCode DisplayCode(const Game& game, Side side, Square square);
 // Draws a square with its display code.
-void DrawFieldSquare(Game& game, Side side, int column, int row);
+void DrawFieldSquare(Game& game, Side side, Square square);
 // Draws every square whose code differs from the shown copy (all with force, plus RedrawMark),
 // then updates the shown copy.
 void RedrawField(Game& game, Side side, bool force);
 // Marks one square to be drawn by the next redraw even if unchanged.
 void MarkForRedraw(Game& game, Square square);
-void SetLabelHighlight(Game& game, Side side, int column, int row, bool on);
+// Lights or darkens the column letter and the row number of a square (each only if on the
+// field).
+void SetLabelHighlight(Game& game, Side side, Square square, bool on);
 // Moves the highlighted column letter and row number of a side to a new square.
 void MoveHover(Game& game, Side side, Square square);
 // The block indicator of a side: the square's block, or "??" off the field.

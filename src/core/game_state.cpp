@@ -2,18 +2,16 @@
 
 namespace marevold {
 
-bool ObjectTable::HasSquare(int objectNo, int column, int row) const {
+bool ObjectTable::HasSquare(int objectNo, Square s) const {
     const int size = ObjectSize(objectNo);
-    for (int p = 1; p <= size; ++p) {
-        const SquareBytes& sq = Part(objectNo, p);
-        if (sq.Column == column && sq.Row == row) return true;
-    }
+    for (int p = 1; p <= size; ++p)
+        if (Part(objectNo, p) == s) return true;
     return false;
 }
 
-int ObjectTable::ObjectAt(int column, int row, int first, int last) const {
+int ObjectTable::ObjectAt(Square s, int first, int last) const {
     for (int n = first; n <= last; ++n)
-        if (HasSquare(n, column, row)) return n;
+        if (HasSquare(n, s)) return n;
     return 0;
 }
 

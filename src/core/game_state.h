@@ -29,40 +29,22 @@ struct Field {
     friend bool operator==(const Field&, const Field&) = default;
 };
 
-// A square as two bytes (object tables and areas).
-struct SquareBytes {
-    std::uint8_t Column = kNoCoordinate;
-    std::uint8_t Row = kNoCoordinate;
-    Square ToSquare() const { return Square{Column, Row}; }
-    bool IsSet() const { return Column != kNoCoordinate && Row != kNoCoordinate; }
-    friend bool operator==(const SquareBytes&, const SquareBytes&) = default;
-};
-
-// A square as two 32-bit integers (last shots, last pointed square).
-struct SquareInts {
-    std::int32_t Column = kNoCoordinate;
-    std::int32_t Row = kNoCoordinate;
-    Square ToSquare() const { return Square{Column, Row}; }
-    bool IsSet() const { return Column != kNoCoordinate && Row != kNoCoordinate; }
-    friend bool operator==(const SquareInts&, const SquareInts&) = default;
-};
-
 // Squares of the 22 objects of one side, part 1 first. Slots beyond an object's size are
 // meaningless.
 struct ObjectTable {
-    std::array<std::array<SquareBytes, kMaxParts>, kObjectCount> Parts{};
+    std::array<std::array<Square, kMaxParts>, kObjectCount> Parts{};
 
     // Part p (1..5) of object n (1..22).
-    SquareBytes& Part(int objectNo, int partNo) {
+    Square& Part(int objectNo, int partNo) {
         return Parts[static_cast<size_t>(objectNo - 1)][static_cast<size_t>(partNo - 1)];
     }
-    const SquareBytes& Part(int objectNo, int partNo) const {
+    const Square& Part(int objectNo, int partNo) const {
         return Parts[static_cast<size_t>(objectNo - 1)][static_cast<size_t>(partNo - 1)];
     }
-    // Whether (column, row) is one of the ObjectSize(n) squares of object n.
-    bool HasSquare(int objectNo, int column, int row) const;
+    // Whether the square is one of the ObjectSize(n) squares of object n.
+    bool HasSquare(int objectNo, Square s) const;
     // The object (1..22) owning the square among objects first..last, or 0.
-    int ObjectAt(int column, int row, int first = 1, int last = kObjectCount) const;
+    int ObjectAt(Square s, int first = 1, int last = kObjectCount) const;
     friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
 };
 
@@ -83,12 +65,12 @@ struct SideState {
     // The field's codes as they were last drawn (a saved game keeps them).
     marevold::Field FieldShown;
     ObjectTable Objects;
-    SquareInts LastShot;  // the side's last shot, at the other side's field
+    Square LastShot;  // the side's last shot, at the other side's field
     std::uint8_t CrossAlive = 1;
     // The side's anti-radar effect: the block it looks into on the other side's field, and
     // whether that block is known to hold no whole part any more.
     std::uint8_t RadarShown = 0;
-    SquareBytes RadarArea;
+    Square RadarArea;
     std::uint8_t Moves = 0;  // shots fired
     std::uint8_t Remaining = kObjectCount;
     std::uint8_t ExtraShots = 0;  // the salvo still due to the side
@@ -105,11 +87,11 @@ struct GameState {
     std::uint8_t PlaceObjectNo = 1;
     std::uint8_t PlacePartNo = 1;
     std::int32_t ProjectRotation = 0;
-    SquareInts LastPointedSquare;
+    Square LastPointedSquare;
     std::uint8_t PlacementFits = 0;
     Side TurnSide = Side::Player;  // the side to fire next
     Phase GamePhase = Phase::Placement;
-    SquareBytes PlayerPointedArea;
+    Square PlayerPointedArea;
     std::uint8_t GameSavable = 1;
     std::uint8_t ScoredLevel = 0;
     std::uint16_t GameId = 0;

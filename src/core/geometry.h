@@ -19,9 +19,12 @@ constexpr int SideIndex(Side s) {
     return s == Side::Player ? 0 : 1;
 }
 
+// A square of a field by column and row (0..14), or "no square" (16 in both).
 struct Square {
     int Column = kNoCoordinate;
     int Row = kNoCoordinate;
+    // Whether the square has been given: neither coordinate says "no square".
+    constexpr bool IsSet() const { return Column != kNoCoordinate && Row != kNoCoordinate; }
     friend bool operator==(const Square&, const Square&) = default;
 };
 
@@ -38,6 +41,9 @@ constexpr bool InField(Square s) {
 constexpr int FieldIndex(int column, int row) {
     return column * kFieldSize + row;
 }
+constexpr int FieldIndex(Square s) {
+    return FieldIndex(s.Column, s.Row);
+}
 
 // Each square of the 3 x 3 block whose top-left square is `corner`, column by column, top to
 // bottom; squares beyond the field's edge are visited too.
@@ -47,10 +53,27 @@ constexpr void ForEachInBlock(Square corner, Visit&& visit) {
         for (int r = corner.Row; r < corner.Row + 3; ++r) visit(Square{c, r});
 }
 
+// Each square of the field, column by column, top to bottom (the order of FieldIndex).
+template <typename Visit>
+constexpr void ForEachSquare(Visit&& visit) {
+    for (int c = 0; c < kFieldSize; ++c)
+        for (int r = 0; r < kFieldSize; ++r) visit(Square{c, r});
+}
+
 // The square and each of its eight neighbours, in the same order.
 template <typename Visit>
 constexpr void ForEachAround(Square centre, Visit&& visit) {
     ForEachInBlock(Square{centre.Column - 1, centre.Row - 1}, visit);
+}
+
+// Whether `test` holds for the square or one of its eight neighbours, asked in the same order
+// and no further than the first that answers yes.
+template <typename Test>
+constexpr bool AnyAround(Square centre, Test&& test) {
+    for (int c = centre.Column - 1; c <= centre.Column + 1; ++c)
+        for (int r = centre.Row - 1; r <= centre.Row + 1; ++r)
+            if (test(Square{c, r})) return true;
+    return false;
 }
 
 // Block numbers 1..25, left to right, top to bottom.

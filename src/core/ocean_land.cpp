@@ -8,14 +8,11 @@ namespace marevold {
 
 namespace {
 
-// Whether the 3 x 3 block around (column, row), inside the field, holds a code that `match`
+// Whether the 3 x 3 block around the square, inside the field, holds a code that `match`
 // accepts.
 template <typename Match>
-bool BlockHolds(const Field& field, int column, int row, Match match) {
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && match(field.At(c, r))) return true;
-    return false;
+bool BlockHolds(const Field& field, Square centre, Match match) {
+    return AnyAround(centre, [&](Square s) { return InField(s) && match(field.At(s)); });
 }
 
 }  // namespace
@@ -23,18 +20,16 @@ bool BlockHolds(const Field& field, int column, int row, Match match) {
 void RecomputeOceanLand(Game& game, Side side) {
     Field& field = game.State.Of(side).Field;
     Field result = field;
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            CellCode& code = result.At(c, r);
-            if (!game.Settings.SeparationOption) {
-                code = ToOcean(code);
-            } else if (BlockHolds(field, c, r, IsPartCode)) {
-                code = ToOcean(code);
-            } else {
-                code = ToLand(code);
-            }
+    ForEachSquare([&](Square s) {
+        CellCode& code = result.At(s);
+        if (!game.Settings.SeparationOption) {
+            code = ToOcean(code);
+        } else if (BlockHolds(field, s, IsPartCode)) {
+            code = ToOcean(code);
+        } else {
+            code = ToLand(code);
         }
-    }
+    });
     field = result;
 }
 
@@ -42,16 +37,14 @@ void DotsPass(Game& game, Side side) {
     Field& field = game.State.Of(side).Field;
     Field result = field;
     if (game.Settings.DotsOption) {
-        const SquareBytes area = game.State.Of(Opponent(side)).RadarArea;
+        const Square area = game.State.Of(Opponent(side)).RadarArea;
         if (game.State.Of(Opponent(side)).RadarShown == 1 && area.IsSet()) {
-            for (int c = area.Column; c <= area.Column + 2; ++c) {
-                for (int r = area.Row; r <= area.Row + 2; ++r) {
-                    if (!InField(c, r)) continue;
-                    CellCode& code = result.At(c, r);
-                    if (code == kOcean) code = kDotOcean;
-                    if (code == kLand) code = kDotLand;
-                }
-            }
+            ForEachInBlock(area, [&](Square s) {
+                if (!InField(s)) return;
+                CellCode& code = result.At(s);
+                if (code == kOcean) code = kDotOcean;
+                if (code == kLand) code = kDotLand;
+            });
         }
         // Around a destroyed object nothing else can stand: its untouched ocean is dotted.
         const ColumnMasks nearDestroyed =

@@ -116,10 +116,10 @@ void PutProject(GameState& state, int x, int y, Field& field, ObjectTable& objec
             const long long column = static_cast<long long>(x) + i - kAnchor;
             const long long row = static_cast<long long>(y) + j - kAnchor;
             if (!OnField(column, row)) continue;
-            field.At(static_cast<int>(column), static_cast<int>(row)) = code;
+            const Square square{static_cast<int>(column), static_cast<int>(row)};
+            field.At(square) = code;
             if (validObject && state.PlacePartNo <= kMaxParts)
-                objects.Part(objectNo, state.PlacePartNo) =
-                    SquareBytes{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
+                objects.Part(objectNo, state.PlacePartNo) = square;
             state.PlacePartNo = static_cast<std::uint8_t>(state.PlacePartNo + 1);
         }
 }

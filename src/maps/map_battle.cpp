@@ -89,7 +89,7 @@ void StartBattleFromMap(Game& game, const MapOrigin& origin) {
     game.View.HoverActive[player] = false;
     ShowBlockNumber(game, Side::Player, kNoSquare);
     const Square hover = game.View.HoverCell[player];
-    SetLabelHighlight(game, Side::Player, hover.Column, hover.Row, false);
+    SetLabelHighlight(game, Side::Player, hover, false);
 }
 
 }  // namespace marevold

@@ -17,7 +17,7 @@ bool OwnerTable(const ObjectTable& objects, std::array<int, kFieldBytes>& owner)
     owner.fill(0);
     for (int n = 1; n <= kObjectCount; ++n)
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const SquareBytes& part = objects.Part(n, p);
+            const Square& part = objects.Part(n, p);
             if (!InField(part.Column, part.Row)) return false;
             int& slot = owner[static_cast<std::size_t>(FieldIndex(part.Column, part.Row))];
             if (slot != 0) return false;
@@ -63,9 +63,10 @@ std::vector<std::uint8_t> EncodeMap(const MapData& map) {
     out.Chars(kMapMagic);
     out.Bytes(map.MapField.Cells);
     for (const auto& object : map.MapObjects.Parts)
-        for (const SquareBytes& part : object) {
-            out.U8(part.Column);
-            out.U8(part.Row);
+        for (const Square& part : object) {
+            // Parts hold squares of the field or the bytes a map file gave: nothing is cut.
+            out.U8(static_cast<std::uint8_t>(part.Column));
+            out.U8(static_cast<std::uint8_t>(part.Row));
         }
     return out.Take();
 }
@@ -80,11 +81,11 @@ std::optional<MapData> DecodeMap(std::span<const std::uint8_t> bytes) {
     if (!cells) return std::nullopt;
     for (std::size_t i = 0; i < kFieldBytes; ++i) map.MapField.Cells[i] = (*cells)[i];
     for (auto& object : map.MapObjects.Parts)
-        for (SquareBytes& part : object) {
+        for (Square& part : object) {
             const auto column = in.U8();
             const auto row = in.U8();
             if (!column || !row) return std::nullopt;
-            part = SquareBytes{*column, *row};
+            part = Square{*column, *row};
         }
     if (!MapIsPlayable(map)) return std::nullopt;
     return map;

@@ -48,9 +48,7 @@ void PutMapShape(const MapGenerator& generator, MapData& map, int column, int ro
             const int c = column + i - kCentre;
             const int r = row + j - kCentre;
             map.MapField.At(c, r) = code;
-            if (part <= kMaxParts)
-                map.MapObjects.Part(generator.ObjectNo, part) =
-                    SquareBytes{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r)};
+            if (part <= kMaxParts) map.MapObjects.Part(generator.ObjectNo, part) = Square{c, r};
             ++part;
         }
 }

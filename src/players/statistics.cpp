@@ -195,7 +195,7 @@ void RevealKeyTyped(Game& game, char key) {
     const ObjectTable& objects = game.State.Computer().Objects;
     const int size = ObjectSize(objectNo);
     for (int p = 1; p <= size; ++p) {
-        const SquareBytes sq = objects.Part(objectNo, p);
+        const Square sq = objects.Part(objectNo, p);
         if (!sq.IsSet() || sq.Column >= kFieldSize || sq.Row >= kFieldSize) continue;
         const CellCode code = game.State.Computer().Field.At(sq.Column, sq.Row);
         CellCode lit = code;
@@ -223,9 +223,9 @@ void RevealKeyTyped(Game& game, char key) {
     }
     game.Ui().Wait(kRevealSeconds);
     for (int p = 1; p <= size; ++p) {
-        const SquareBytes sq = objects.Part(objectNo, p);
+        const Square sq = objects.Part(objectNo, p);
         if (!sq.IsSet() || sq.Column >= kFieldSize || sq.Row >= kFieldSize) continue;
-        DrawFieldSquare(game, Side::Computer, sq.Column, sq.Row);
+        DrawFieldSquare(game, Side::Computer, sq);
     }
 }
 

@@ -48,7 +48,7 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
             // A wounded square of the cross is marked: its wounds change the course of the game.
             if (code == kWounded)
                 wounds.Add(column, row,
-                           objects.HasSquare(kCrossObject, column, row) ? " (+), " : ", ");
+                           objects.HasSquare(kCrossObject, {column, row}) ? " (+), " : ", ");
         }
     if (separation) {
         report.push_back(ocean.Finish());
@@ -61,7 +61,7 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
     std::string destroyed = "Уничтоженные: ";
     bool any = false;
     for (int n = 1; n <= kObjectCount; ++n) {
-        const SquareBytes first = objects.Part(n, 1);
+        const Square first = objects.Part(n, 1);
         if (!InField(first.Column, first.Row) || !IsKilledCode(field.At(first.Column, first.Row)))
             continue;
         if (any) destroyed += "\r\n  >> ";

@@ -40,22 +40,22 @@ void WriteField(BinaryWriter& out, const Field& field) {
     out.Bytes(field.Cells);
 }
 
-void WriteObjects(BinaryWriter& out, const ObjectTable& objects) {
-    for (const auto& object : objects.Parts)
-        for (const SquareBytes& part : object) {
-            out.U8(part.Column);
-            out.U8(part.Row);
-        }
-}
-
-void WriteSquareInts(BinaryWriter& out, const SquareInts& square) {
+// A square as two 32-bit integers (last shots, last pointed square).
+void WriteSquareInts(BinaryWriter& out, Square square) {
     out.I32(square.Column);
     out.I32(square.Row);
 }
 
-void WriteSquareBytes(BinaryWriter& out, const SquareBytes& square) {
-    out.U8(square.Column);
-    out.U8(square.Row);
+// A square as two bytes (object tables and areas). The game only keeps squares of the field
+// or "no square" here, or the bytes it read from a record, so nothing is cut.
+void WriteSquareBytes(BinaryWriter& out, Square square) {
+    out.U8(static_cast<std::uint8_t>(square.Column));
+    out.U8(static_cast<std::uint8_t>(square.Row));
+}
+
+void WriteObjects(BinaryWriter& out, const ObjectTable& objects) {
+    for (const auto& object : objects.Parts)
+        for (const Square& part : object) WriteSquareBytes(out, part);
 }
 
 void WriteShortString(BinaryWriter& out, const StoredShortString& text, std::size_t width) {
@@ -81,13 +81,13 @@ class FieldReader {
     }
     void Objects(ObjectTable& objects) {
         for (auto& object : objects.Parts)
-            for (SquareBytes& part : object) Square(part);
+            for (marevold::Square& part : object) SquareBytes(part);
     }
-    void Square(SquareBytes& square) {
+    void SquareBytes(marevold::Square& square) {
         square.Column = U8();
         square.Row = U8();
     }
-    void Square(SquareInts& square) {
+    void SquareInts(marevold::Square& square) {
         square.Column = I32();
         square.Row = I32();
     }
@@ -113,14 +113,13 @@ bool ZeroOrOne(std::uint8_t value) {
 }
 
 // A square of two coordinates: on the field, or "no square" in both.
-template <typename Coordinates>
-bool SquareOrNone(const Coordinates& square) {
+bool SquareOrNone(Square square) {
     const bool none = square.Column == kNoCoordinate && square.Row == kNoCoordinate;
-    return none || InField(static_cast<int>(square.Column), static_cast<int>(square.Row));
+    return none || InField(square);
 }
 
 // The corner of a 3 x 3 block (0, 3, .., 12 in both), or "no square" in both.
-bool BlockCornerOrNone(const SquareBytes& corner) {
+bool BlockCornerOrNone(Square corner) {
     if (corner.Column == kNoCoordinate && corner.Row == kNoCoordinate) return true;
     return corner.Column < kFieldSize && corner.Row < kFieldSize && corner.Column % 3 == 0 &&
            corner.Row % 3 == 0;
@@ -172,7 +171,7 @@ std::string CheckSide(const GameState& s, Side side, int placedObjects) {
     for (int n = 1; n <= placedObjects; ++n) {
         int killedParts = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
-            const SquareBytes part = objects.Part(n, p);
+            const Square part = objects.Part(n, p);
             if (!InField(part.Column, part.Row))
                 return "часть объекта " + std::to_string(n) + name + " вне поля";
             const auto index = static_cast<std::size_t>(FieldIndex(part.Column, part.Row));
@@ -298,9 +297,9 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
     s.PlacePartNo = in.U8();
     if (!reader.Seek(kRotationOffset)) return std::nullopt;
     s.ProjectRotation = in.I32();
-    in.Square(s.LastPointedSquare);
-    in.Square(s.Player().LastShot);
-    in.Square(s.Computer().LastShot);
+    in.SquareInts(s.LastPointedSquare);
+    in.SquareInts(s.Player().LastShot);
+    in.SquareInts(s.Computer().LastShot);
     s.Player().CrossAlive = in.U8();
     s.Computer().CrossAlive = in.U8();
     s.Computer().RadarShown = in.U8();
@@ -315,9 +314,9 @@ std::optional<SavedGame> ParseSavedGameRecord(std::span<const std::uint8_t> byte
     s.Computer().Remaining = in.U8();
     s.TurnSide = static_cast<Side>(in.U8());
     s.GamePhase = static_cast<Phase>(in.U8());
-    in.Square(s.PlayerPointedArea);
-    in.Square(s.Player().RadarArea);
-    in.Square(s.Computer().RadarArea);
+    in.SquareBytes(s.PlayerPointedArea);
+    in.SquareBytes(s.Player().RadarArea);
+    in.SquareBytes(s.Computer().RadarArea);
     s.Computer().ExtraShots = in.U8();
     s.Player().ExtraShots = in.U8();
     game.PlayerFieldAccepts = in.U8();

@@ -18,12 +18,11 @@ bool IsEnter(int key) {
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(SquareGrid& player, SquareGrid& computer, std::function<int()> phase)
+KeyboardPlay::KeyboardPlay(SquareGrid& player, SquareGrid& computer, std::function<Phase()> phase)
     : grids_{&player, &computer}, phase_(std::move(phase)) {}
 
-Side KeyboardPlay::FieldOfPhase(int phase) {
-    const Phase asked = static_cast<Phase>(phase);
-    return asked == Phase::Placement || asked == Phase::GiveUpShip ? Side::Player : Side::Computer;
+Side KeyboardPlay::FieldOfPhase(Phase phase) {
+    return phase == Phase::Placement || phase == Phase::GiveUpShip ? Side::Player : Side::Computer;
 }
 
 SquareGrid& KeyboardPlay::Grid(Side side) const {
@@ -36,7 +35,7 @@ std::optional<Side> KeyboardPlay::ActiveField() const {
 
 // A new phase puts the focus square on the field that phase waits on.
 void KeyboardPlay::FollowPhase() {
-    const int phase = phase_();
+    const Phase phase = phase_();
     if (phase == chosenForPhase_) return;
     chosenForPhase_ = phase;
     if (FieldOfPhase(phase) != active_) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/game_state.h"
 #include "core/geometry.h"
 #include "ui/square_grid.h"
 
@@ -19,7 +20,7 @@ namespace marevold::ui {
 class KeyboardPlay {
   public:
     // phase: the game's GamePhase at the moment of a key.
-    KeyboardPlay(SquareGrid& player, SquareGrid& computer, std::function<int()> phase);
+    KeyboardPlay(SquareGrid& player, SquareGrid& computer, std::function<Phase()> phase);
 
     // True when the key is one of keyboard play's and has been taken.
     bool HandleKey(const QKeyEvent& key);
@@ -28,17 +29,18 @@ class KeyboardPlay {
     std::optional<Side> ActiveField() const;
 
   private:
-    static Side FieldOfPhase(int phase);
+    static Side FieldOfPhase(Phase phase);
     SquareGrid& Grid(Side side) const;
     void Show(Side side);
     void FollowPhase();
 
     std::array<SquareGrid*, 2> grids_;
-    std::function<int()> phase_;
+    std::function<Phase()> phase_;
     std::array<Square, 2> squares_{{{7, 7}, {7, 7}}};
     Side active_ = Side::Player;
     bool shown_ = false;
-    int chosenForPhase_ = -1;  // the phase whose field is active; a new phase chooses again
+    std::optional<Phase>
+        chosenForPhase_;  // the phase whose field is active; a new one chooses again
 };
 
 }  // namespace marevold::ui

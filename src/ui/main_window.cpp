@@ -288,7 +288,7 @@ void MainWindow::ApplyLayout() {
 void MainWindow::ConnectFields() {
     keyboardPlay_ = std::make_unique<KeyboardPlay>(*fields_[Index(Side::Player)],
                                                    *fields_[Index(Side::Computer)],
-                                                   [this] { return int(game_.State.GamePhase); });
+                                                   [this] { return game_.State.GamePhase; });
     for (Side side : {Side::Player, Side::Computer}) {
         SquareGrid* grid = fields_[Index(side)];
         connect(grid, &SquareGrid::PointerMoved, this,

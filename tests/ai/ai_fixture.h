@@ -79,12 +79,11 @@ class AiTest : public ::testing::Test {
     void PlaceObject(int objectNo, const std::vector<Square>& squares) {
         for (size_t p = 0; p < squares.size(); ++p) {
             const Square s = squares[p];
-            game.State.Player().Objects.Part(objectNo, int(p) + 1) =
-                SquareBytes{std::uint8_t(s.Column), std::uint8_t(s.Row)};
+            game.State.Player().Objects.Part(objectNo, int(p) + 1) = Square{s.Column, s.Row};
         }
     }
     void KnownEmptyRadarArea(int column, int row) {
-        game.State.Computer().RadarArea = SquareBytes{std::uint8_t(column), std::uint8_t(row)};
+        game.State.Computer().RadarArea = Square{column, row};
         game.State.Computer().RadarShown = 1;
     }
     void Level(int level, bool crossAlive = false) {

@@ -194,6 +194,7 @@ TEST_F(FinishingShotTest, NoSquareOffTheFieldIsEverReturned) {
     Draw('.', {"  xwwx", "  xxxx"});
     Level(2);
     for (std::uint32_t seed : SeedsDrawing(0)) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         game.Generator().Reseed(seed);
         const Square target = FinishingShot(game);
         ASSERT_TRUE(InField(target));

@@ -185,6 +185,7 @@ TEST_F(HintSquareTest, FirstDrawsStayAroundTheHintSquare) {
     const Square hint{6, 6};
     ExpectDraws(Open(), hint, 675);
     for (std::uint32_t seed : {1u, 2u, 3u, 77u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         game.Generator().Reseed(seed);
         const Square s = SearchShot(game);
         EXPECT_LE(std::abs(s.Column - hint.Column), 1);
@@ -258,7 +259,7 @@ TEST_P(RadarAreaTest, AnAreaWithWholePartsDrawsTheFire) {
     const RadarCase& param = GetParam();
     Draw('.', param.Rows);
     Level(param.Level);
-    game.State.Computer().RadarArea = SquareBytes{3, 0};
+    game.State.Computer().RadarArea = Square{3, 0};
     game.State.Computer().RadarShown = param.Shown;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         game.Generator().Reseed(seed);

@@ -70,8 +70,7 @@ class FreeLineLengthTest : public AiTest, public ::testing::WithParamInterface<L
 TEST_P(FreeLineLengthTest, CountsTheFreeSquaresOnBothSides) {
     const LineCase& param = GetParam();
     Draw('.', param.Rows);
-    EXPECT_EQ(FreeLineLength(game, param.From.Column, param.From.Row, param.Orientation),
-              param.Expected);
+    EXPECT_EQ(FreeLineLength(game, param.From, param.Orientation), param.Expected);
 }
 
 std::vector<std::string> Row7(const std::string& row) {
@@ -111,7 +110,7 @@ class CrossCentreTest : public AiTest, public ::testing::WithParamInterface<Cent
 TEST_P(CrossCentreTest, NeedsFourArmsWithNothingDestroyedBeyondThem) {
     const CentreCase& param = GetParam();
     Draw('.', param.Rows);
-    EXPECT_EQ(CouldBeCrossCentre(game, param.Centre.Column, param.Centre.Row), param.Expected);
+    EXPECT_EQ(CouldBeCrossCentre(game, param.Centre), param.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

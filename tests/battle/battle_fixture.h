@@ -104,8 +104,7 @@ class BattleTest : public ::testing::Test {
         const CellCode code = KindWholeCode(ObjectKind(objectNo).Kind);
         for (size_t p = 0; p < squares.size(); ++p) {
             game.State.Of(side).Objects.Part(objectNo, static_cast<int>(p) + 1) =
-                SquareBytes{static_cast<std::uint8_t>(squares[p].Column),
-                            static_cast<std::uint8_t>(squares[p].Row)};
+                Square{squares[p].Column, squares[p].Row};
             FieldOf(side).At(squares[p]) = code;
         }
     }

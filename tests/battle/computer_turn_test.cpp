@@ -122,7 +122,7 @@ TEST_F(ComputerTurnTest, CrossArmHandsTheTurnOverAndCentreDestroysTheCross) {
         RunTurn();
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Msg report = Reports().front();
-        if (game.State.Computer().LastShot.ToSquare() == Square{1, 1} ||
+        if (game.State.Computer().LastShot == Square{1, 1} ||
             report == Msg::CrossDestroyedByComputer) {
             sawCentre = true;
             EXPECT_EQ(report, Msg::CrossDestroyedByComputer);
@@ -161,7 +161,7 @@ TEST_F(ComputerTurnTest, SalvoHitsOnlyDestroySpecialObjects) {
         RunTurn();
         EXPECT_EQ(Reports(), std::vector<Msg>{c.report});
         EXPECT_EQ(game.State.Computer().Field, computerBefore);  // no plane, no ship given up
-        EXPECT_EQ(game.State.Computer().RadarArea, SquareBytes{});
+        EXPECT_EQ(game.State.Computer().RadarArea, Square{});
         EXPECT_EQ(game.State.Computer().ExtraShots, 2);
     }
     // A wounded player's cross in the salvo does not stop it.
@@ -215,7 +215,7 @@ TEST_F(ComputerTurnTest, DestroyedAntiRadarLetsTheComputerLookIntoABlock) {
     EXPECT_EQ(Reports(),
               (std::vector<Msg>{Msg::RadarDestroyedByComputerChoosesBlock,
                                 Msg::ComputerChoseRadarBlock, Msg::ComputerRadarAnswered}));
-    const SquareBytes area = game.State.Computer().RadarArea;
+    const Square area = game.State.Computer().RadarArea;
     ASSERT_TRUE(area.IsSet());
     EXPECT_TRUE(
         LoggedWithStamp("Компьютер выбрал квадрат [" + BlockText(area.Column, area.Row) + "]."));
@@ -356,8 +356,7 @@ class AreaChoiceTest : public ComputerTurnTest {
 
 TEST_F(AreaChoiceTest, RadarAreaByLevel) {
     for (const auto& [level, corner] :
-         {std::pair{1, SquareBytes{12, 3}}, std::pair{2, SquareBytes{12, 3}},
-          std::pair{3, SquareBytes{3, 6}}}) {
+         {std::pair{1, Square{12, 3}}, std::pair{2, Square{12, 3}}, std::pair{3, Square{3, 6}}}) {
         SCOPED_TRACE("level " + std::to_string(level));
         Restart();
         game.Settings.IntelligenceLevel = static_cast<std::uint8_t>(level);
@@ -415,8 +414,8 @@ TEST(ComputerTurnSaving, TheGameCannotBeSavedWhileTheComputerShoots) {
     for (int n = 1; n <= kObjectCount; ++n)
         for (size_t p = 0; p < FleetSquares(n).size(); ++p) {
             const Square sq = FleetSquares(n)[p];
-            game.State.Player().Objects.Part(n, static_cast<int>(p) + 1) = SquareBytes{
-                static_cast<std::uint8_t>(sq.Column), static_cast<std::uint8_t>(sq.Row)};
+            game.State.Player().Objects.Part(n, static_cast<int>(p) + 1) =
+                Square{sq.Column, sq.Row};
         }
     game.State.Player().Field.Fill(kMissOcean);
     game.State.Player().Field.At(13, 13) = kOcean;

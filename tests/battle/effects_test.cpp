@@ -89,12 +89,12 @@ TEST_F(EffectsTest, SalvoAndEffectsFollowTheOwnCross) {
 TEST_F(EffectsTest, BaseAndCarrierAreKilledOnlyWhenEveryPartIsWounded) {
     Mark(Side::Player, kBaseObject, kWounded);
     FieldOf(Side::Player).At(8, 1) = kWounded;  // one carrier part
-    EXPECT_TRUE(BaseKilledByShot(game, 12, 2, Side::Player));
-    EXPECT_FALSE(BaseKilledByShot(game, 8, 1, Side::Player));
-    EXPECT_FALSE(CarrierKilledByShot(game, 8, 1, Side::Player));
+    EXPECT_TRUE(BaseKilledByShot(game, {12, 2}, Side::Player));
+    EXPECT_FALSE(BaseKilledByShot(game, {8, 1}, Side::Player));
+    EXPECT_FALSE(CarrierKilledByShot(game, {8, 1}, Side::Player));
     Mark(Side::Player, kCarrierObject, kWounded);
-    EXPECT_TRUE(CarrierKilledByShot(game, 8, 1, Side::Player));
-    EXPECT_FALSE(BaseKilledByShot(game, 12, 2, Side::Computer));
+    EXPECT_TRUE(CarrierKilledByShot(game, {8, 1}, Side::Player));
+    EXPECT_FALSE(BaseKilledByShot(game, {12, 2}, Side::Computer));
 }
 
 TEST_F(EffectsTest, OnlyWholeDestroyersCruisersBattleshipsAndBoatsCanBeGivenUp) {
@@ -128,8 +128,7 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
     FieldOf(Side::Player).At(1, 0) = kWounded;  // one arm of the cross
     for (const Case& c : {Case{{0, 0}, 4, 1}, Case{{3, 0}, 2, 1}, Case{{0, 9}, 2, 2},
                           Case{{6, 0}, 3, 1}, Case{{12, 12}, 0, 0}}) {
-        game.State.Computer().RadarArea = SquareBytes{static_cast<std::uint8_t>(c.corner.Column),
-                                                      static_cast<std::uint8_t>(c.corner.Row)};
+        game.State.Computer().RadarArea = Square{c.corner.Column, c.corner.Row};
         const auto [parts, objects] = RadarCount(game, Side::Player);
         EXPECT_EQ(parts, c.parts) << c.corner.Column << "," << c.corner.Row;
         EXPECT_EQ(objects, c.objects) << c.corner.Column << "," << c.corner.Row;
@@ -139,7 +138,7 @@ TEST_F(EffectsTest, RadarCountsWholePartsAndTheirObjects) {
 TEST_F(EffectsTest, RadarRecheckMarksAnAreaWithoutWholePartsAsShown) {
     RadarRecheck(game, Side::Computer);  // no area yet
     EXPECT_EQ(game.State.Player().RadarShown, 0);
-    game.State.Player().RadarArea = SquareBytes{6, 9};  // mine Ж11 and anti-radar И11
+    game.State.Player().RadarArea = Square{6, 9};  // mine Ж11 and anti-radar И11
     RadarRecheck(game, Side::Computer);
     EXPECT_EQ(game.State.Player().RadarShown, 0);
     FieldOf(Side::Computer).At(6, 10) = kKilledMine;
@@ -156,10 +155,11 @@ TEST_F(EffectsTest, StrikeAcrossDestroyersDestroysThemWholeAndMinesWithoutEffect
     field.At(4, 3) = kLand;
     field.At(5, 5) = kDotOcean;
 
-    StrikeArea(game, Side::Computer, 3, 3);
+    StrikeArea(game, Side::Computer, {3, 3});
 
     for (int n : {4, 5})
-        for (const Square& sq : FleetSquares(n)) EXPECT_EQ(field.At(sq), kWounded);
+        for (const Square& sq : FleetSquares(n))
+            EXPECT_EQ(field.At(sq), kWounded) << "object " << n << " at " << SquareName(sq);
     EXPECT_EQ(field.At(4, 5), kWoundedMine);
     EXPECT_EQ(field.At(4, 3), kMissLand);
     for (Square sq : {Square{3, 3}, Square{3, 5}, Square{4, 4}, Square{5, 3}, Square{5, 5}})
@@ -179,7 +179,7 @@ TEST_F(EffectsTest, PlaneCrashSparesArmouredObjectsAndSpecialObjects) {
     field.At(2, 2) = kMissOcean;
     const Field before = field;
 
-    PlaneCrash(game, Side::Player, 1, 1);
+    PlaneCrash(game, Side::Player, {1, 1});
 
     EXPECT_EQ(field, before);
     EXPECT_EQ(game.Battle.CrashMisses, "отсутствуют.");
@@ -195,7 +195,7 @@ TEST_F(EffectsTest, PlaneCrashCentreAlwaysBurns) {
         for (int c = 5; c <= 7; ++c)
             for (int r = 7; r <= 9; ++r)
                 if (c != 6 || r != 8) field.At(c, r) = kMissOcean;
-        PlaneCrash(game, Side::Computer, 6, 8);
+        PlaneCrash(game, Side::Computer, {6, 8});
         EXPECT_EQ(field.At(6, 8), kWounded) << seed;
         EXPECT_EQ(game.Battle.CrashWounds, "(Ж9).");
         EXPECT_EQ(game.Battle.CrashMisses, "отсутствуют.");
@@ -204,13 +204,14 @@ TEST_F(EffectsTest, PlaneCrashCentreAlwaysBurns) {
 
 TEST_F(EffectsTest, PlaneCrashListsEveryBurntSquareWithOceanAndLandMarks) {
     for (bool separation : {true, false}) {
+        SCOPED_TRACE(separation ? "separation" : "no separation");
         game.Settings.SeparationOption = separation ? 1 : 0;
         Field& field = FieldOf(Side::Player);
         for (int c = 12; c <= 14; ++c)
             for (int r = 12; r <= 14; ++r) field.At(c, r) = c == 12 ? kLand : kOcean;
         const Field before = field;
 
-        PlaneCrash(game, Side::Player, 13, 13);
+        PlaneCrash(game, Side::Player, {13, 13});
 
         std::string expected = "(";
         for (int c = 12; c <= 14; ++c)
@@ -229,10 +230,11 @@ TEST_F(EffectsTest, PlaneCrashListsEveryBurntSquareWithOceanAndLandMarks) {
 
 TEST_F(EffectsTest, FlashBlinksThreeTimesWithThePauseOfTheSettings) {
     for (double pause : {2.0, 0.0}) {
+        SCOPED_TRACE("pause " + std::to_string(pause));
         ui.Clear();
         game.Settings.PauseLength = pause;
         FieldOf(Side::Player).At(4, 1) = kWounded;
-        FlashSquare(game, 4, 1, Side::Player);
+        FlashSquare(game, {4, 1}, Side::Player);
         const std::string wait = pause > 0 ? "wait 0.500000" : "wait 0.100000";
         EXPECT_EQ(ui.Events,
                   (std::vector<std::string>{"wave 14", "draw 1 4 1 11", wait, "draw 1 4 1 2", wait,
@@ -245,7 +247,7 @@ TEST_F(EffectsTest, PlaneFallsBlinksAndLeavesTheSquaresOwnPicture) {
     game.Settings.PauseLength = 0;
     RedrawField(game, Side::Computer, true);
     ui.Clear();
-    PlaneAnimation(game, Side::Computer, 13, 13);
+    PlaneAnimation(game, Side::Computer, {13, 13});
     const std::vector<std::string> expected = {
         "draw 2 13 13 25", "wait 0.200000", "draw 2 13 13 26", "wait 0.200000",
         "draw 2 13 13 27", "wait 0.200000", "draw 2 13 13 28", "wait 0.100000",

@@ -41,7 +41,7 @@ TEST_F(FieldInputTest, ActionsReachTheNamedFieldAndItsPhaseRules) {
         EXPECT_EQ(At(Side::Computer, 13, 13), c.shot ? kMissOcean : kOcean);
         EXPECT_EQ(game.State.Player().Moves, c.shot ? 1 : 0);
         // The pointer stands on the square either way.
-        EXPECT_EQ(game.State.LastPointedSquare.ToSquare(), (Square{13, 13}));
+        EXPECT_EQ(game.State.LastPointedSquare, (Square{13, 13}));
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(FieldInputTest, ActionsReachTheNamedFieldAndItsPhaseRules) {
 TEST_F(FieldInputTest, AReleaseFiresWithoutAPointerMove) {
     ReleaseAt(game, Side::Computer, Square{13, 12}, MouseButton::Left);
     EXPECT_EQ(At(Side::Computer, 13, 12), kMissOcean);
-    EXPECT_EQ(game.State.LastPointedSquare.ToSquare(), kNoSquare);
+    EXPECT_EQ(game.State.LastPointedSquare, kNoSquare);
     ReleaseAt(game, Side::Computer, Square{13, 11}, MouseButton::Right);
     EXPECT_EQ(At(Side::Computer, 13, 11), kOcean);
 }

@@ -26,7 +26,7 @@ class PlacementTest : public BattleTest {
     }
     void Move(int column, int row) { PlayerFieldMouseMove(game, Modifiers{}, Square{column, row}); }
     void Click(MouseButton button, Modifiers modifiers = {}) {
-        PlayerFieldMouseUp(game, button, modifiers, game.State.LastPointedSquare.ToSquare());
+        PlayerFieldMouseUp(game, button, modifiers, game.State.LastPointedSquare);
     }
     bool Drawn(int column, int row, CellCode image) const {
         for (const DrawEvent& d : ui.Draws)
@@ -78,7 +78,7 @@ TEST_F(PlacementTest, RightClicksTurnAndModifyTheProjectInTheChosenDirection) {
         EXPECT_EQ(ui.Waves, c.waves);
         // The preview is drawn again at the mouse, even when nothing changed.
         EXPECT_TRUE(Drawn(7, 7, kWhole));
-        EXPECT_EQ(game.State.LastPointedSquare.ToSquare(), (Square{7, 7}));
+        EXPECT_EQ(game.State.LastPointedSquare, (Square{7, 7}));
         EXPECT_EQ(game.State.Player().Field.At(7, 7), kOcean);
         EXPECT_EQ(ui.Events.back(), "enable 1 1");
     }
@@ -179,8 +179,8 @@ TEST_F(PlacementTest, PlacingWritesTheObjectLogsItAndPromptsTheNext) {
 
     EXPECT_EQ(At(Side::Player, 2, 3), kWhole);
     EXPECT_EQ(At(Side::Player, 2, 4), kWhole);
-    EXPECT_EQ(game.State.Player().Objects.Part(9, 1), (SquareBytes{2, 3}));
-    EXPECT_EQ(game.State.Player().Objects.Part(9, 2), (SquareBytes{2, 4}));
+    EXPECT_EQ(game.State.Player().Objects.Part(9, 1), (Square{2, 3}));
+    EXPECT_EQ(game.State.Player().Objects.Part(9, 2), (Square{2, 4}));
     EXPECT_EQ(ui.Waves, std::vector<Wave>{Wave::Place});
     EXPECT_TRUE(LoggedWithStamp("Игрок установил судно \"Линкор\" (В4, В5)."));
     EXPECT_EQ(game.State.PlaceObjectNo, 10);
@@ -207,7 +207,7 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
     }
     for (int n = 1; n <= kObjectCount; ++n)
         for (size_t p = 0; p < FleetSquares(n).size(); ++p)
-            EXPECT_EQ(game.State.Player().Objects.Part(n, static_cast<int>(p) + 1).ToSquare(),
+            EXPECT_EQ(game.State.Player().Objects.Part(n, static_cast<int>(p) + 1),
                       FleetSquares(n)[p]);
 
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
@@ -229,6 +229,7 @@ TEST_F(PlacementTest, TheTwentySecondObjectStartsTheBattle) {
 
 TEST_F(PlacementTest, NoRoomForTheNextObjectStartsANewGame) {
     for (const auto& [pause, wait] : {std::pair{2.0, 5.0}, std::pair{0.0, 1.0}}) {
+        SCOPED_TRACE("pause " + std::to_string(pause));
         ui.Clear();
         game.Settings.PauseLength = pause;
         // Only the corner around Б2 is free: the anti-radar fits there, the bomber then nowhere.

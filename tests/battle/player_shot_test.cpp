@@ -72,7 +72,7 @@ TEST_F(PlayerShotTest, OutcomeOfAShotByTheCodeOfTheSquare) {
         EXPECT_EQ(ComputerMoved(), c.turnPasses);
         EXPECT_EQ(Messages().back(), Msg::Shoot);
         EXPECT_EQ(game.State.Player().Moves, 1);
-        EXPECT_EQ(game.State.Player().LastShot.ToSquare(), c.square);
+        EXPECT_EQ(game.State.Player().LastShot, c.square);
         EXPECT_TRUE(LoggedWithStamp("Ход игрока: " + SquareName(c.square) + " [" +
                                     BlockText(c.square.Column, c.square.Row) + "]."));
         EXPECT_EQ(ui.Events.back(), "marker 2");
@@ -227,7 +227,7 @@ TEST_F(PlayerShotTest, AntiRadarTellsTheWholePartsOfTheChosenBlock) {
     EXPECT_EQ(Logged(),
               (std::vector<std::string>{"Игрок выбрал квадрат [13].", "Сообщение. " + answer}));
     EXPECT_TRUE(LoggedWithStamp("Сообщение. " + answer));
-    EXPECT_EQ(game.State.Player().RadarArea, (SquareBytes{6, 6}));
+    EXPECT_EQ(game.State.Player().RadarArea, (Square{6, 6}));
     EXPECT_EQ(game.State.Player().RadarShown, 0);
     EXPECT_EQ(game.State.GamePhase, Phase::PlayerShot);
     EXPECT_EQ(ui.Events.back(), "marker 2");

@@ -29,7 +29,7 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
             bool killed = true;
             for (int p = 1; p <= ObjectSize(n); ++p)
                 killed = killed && IsKilledCode(game.State.Of(side).Field.At(
-                                       game.State.Of(side).Objects.Part(n, p).ToSquare()));
+                                       game.State.Of(side).Objects.Part(n, p)));
             destroyed += killed ? 1 : 0;
         }
         return destroyed;
@@ -54,11 +54,10 @@ class WholeGameTest : public ::testing::TestWithParam<Setting> {
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole =
-                            whole && state.Player().Field.At(
-                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                        whole = whole && state.Player().Field.At(
+                                             state.Player().Objects.Part(n, p)) == kWhole;
                     if (!whole) continue;
-                    const Square sq = state.Player().Objects.Part(n, ObjectSize(n)).ToSquare();
+                    const Square sq = state.Player().Objects.Part(n, ObjectSize(n));
                     PlayerFieldMouseMove(game, {}, sq);
                     PlayerFieldMouseUp(game, MouseButton::Left, {}, sq);
                     return;

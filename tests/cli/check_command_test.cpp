@@ -35,9 +35,7 @@ TEST(CheckCommand, NamesTheFirstBrokenInvariant) {
         {"этап", [](GameState& s) { s.GamePhase = static_cast<Phase>(7); }},
         {"очередь", [](GameState& s) { s.TurnSide = static_cast<Side>(3); }},
         {"чужой код",
-         [](GameState& s) {
-             s.Player().Field.At(s.Player().Objects.Part(4, 1).ToSquare()) = kOcean;
-         }},
+         [](GameState& s) { s.Player().Field.At(s.Player().Objects.Part(4, 1)) = kOcean; }},
     };
     for (const auto& [words, breakIt] : kBroken) {
         GameState state = sound;

@@ -89,11 +89,11 @@ std::vector<std::string> PlayerMove(SessionDriver& driver) {
             for (int n = 4; n <= 17; ++n) {
                 bool intact = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    intact = intact && state.Player().Field.At(
-                                           state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                    intact = intact &&
+                             state.Player().Field.At(state.Player().Objects.Part(n, p)) == kWhole;
                 if (intact)
                     return driver.Run("click player " +
-                                      SquareName(state.Player().Objects.Part(n, 1).ToSquare()));
+                                      SquareName(state.Player().Objects.Part(n, 1)));
             }
             break;
         case Phase::RadarChoice:
@@ -133,8 +133,7 @@ TEST(CommandSession, StartsAGameAndShowsAComputerFleet) {
     for (int n = 1; n <= kObjectCount; ++n) {
         std::string expected = std::to_string(n) + " ";
         for (int p = 1; p <= ObjectSize(n); ++p)
-            expected +=
-                (p > 1 ? ", " : "") + SquareName(state.Computer().Objects.Part(n, p).ToSquare());
+            expected += (p > 1 ? ", " : "") + SquareName(state.Computer().Objects.Part(n, p));
         EXPECT_EQ(objects[static_cast<size_t>(n - 1)], expected);
     }
     // The aid leaves the player's own placement where it was: the cross comes first.
@@ -445,6 +444,7 @@ TEST(CommandSession, RandomCommandsNeverBreakTheSession) {
         }
     };
     for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         SessionDriver driver(seed);
         randomLines(driver, 1000);
         driver.Run("new");

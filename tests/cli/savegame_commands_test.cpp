@@ -58,10 +58,9 @@ class TypingPlayer {
                 for (int n = 4; n <= 17; ++n) {
                     bool whole = true;
                     for (int p = 1; p <= ObjectSize(n); ++p)
-                        whole =
-                            whole && state.Player().Field.At(
-                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
-                    if (whole) choices.push_back(state.Player().Objects.Part(n, 1).ToSquare());
+                        whole = whole && state.Player().Field.At(
+                                             state.Player().Objects.Part(n, p)) == kWhole;
+                    if (whole) choices.push_back(state.Player().Objects.Part(n, 1));
                 }
                 return Click("player", choices);
             default:

@@ -38,6 +38,7 @@ TEST_P(SelfPlayGames, KeepEveryInvariantAtEveryLevel) {
     ASSERT_EQ(report.Levels.size(), 3u);
     int radarChoices = 0, strikeChoices = 0;
     for (const LevelSummary& level : report.Levels) {
+        SCOPED_TRACE("level " + std::to_string(level.Level));
         EXPECT_EQ(level.Games, kGamesPerCombination);
         EXPECT_EQ(level.BrokenGames, 0);
         EXPECT_GT(level.MeanComputerShots, 0);
@@ -193,7 +194,7 @@ class FleetLayoutTest : public ::testing::Test {
 
     // The square of part p of object n of a side.
     CellCode& Part(Side side, int n, int p) {
-        return game_.State.Of(side).Field.At(game_.State.Of(side).Objects.Part(n, p).ToSquare());
+        return game_.State.Of(side).Field.At(game_.State.Of(side).Objects.Part(n, p));
     }
     // A square of a side's field that lies next to no object.
     Square OpenSquare(Side side) {
@@ -203,7 +204,7 @@ class FleetLayoutTest : public ::testing::Test {
                 bool clear = true;
                 for (int dc = -1; dc <= 1; ++dc)
                     for (int dr = -1; dr <= 1; ++dr)
-                        clear = clear && objects.ObjectAt(c + dc, r + dr) == 0;
+                        clear = clear && objects.ObjectAt({c + dc, r + dr}) == 0;
                 if (clear) return Square{c, r};
             }
         return kNoSquare;
@@ -269,10 +270,10 @@ TEST_F(FleetLayoutTest, CatchesEveryKindOfBrokenState) {
 TEST_F(FleetLayoutTest, RefusesFleetsThatTouch) {
     // The last boat moved next to the first part of the cross.
     GameState& state = game_.State;
-    const Square boat = state.Player().Objects.Part(17, 1).ToSquare();
-    const Square cross = state.Player().Objects.Part(kCrossObject, 1).ToSquare();
+    const Square boat = state.Player().Objects.Part(17, 1);
+    const Square cross = state.Player().Objects.Part(kCrossObject, 1);
     const Square beside{cross.Column, cross.Row == 0 ? 1 : cross.Row - 1};
-    if (state.Player().Objects.ObjectAt(beside.Column, beside.Row) == 0) {
+    if (state.Player().Objects.ObjectAt(beside) == 0) {
         state.Player().Field.At(boat) = kOcean;
         state.Player().Field.At(beside) = kWhole;
         state.Player().Objects.Part(17, 1) = {static_cast<std::uint8_t>(beside.Column),

@@ -15,7 +15,9 @@ TEST(ReadCommandLine, SplitsLinesAndRefusesOverlongOnesWhole) {
         {LineStatus::Read, "first"}, {LineStatus::TooLong, ""},  {LineStatus::Read, "second"},
         {LineStatus::Read, ""},      {LineStatus::Read, "last"}, {LineStatus::End, ""},
     };
+    int lineNo = 0;
     for (const auto& [status, text] : expected) {
+        SCOPED_TRACE("line " + std::to_string(++lineNo));
         EXPECT_EQ(ReadCommandLine(in, line, 20), status);
         EXPECT_EQ(line, text);
     }

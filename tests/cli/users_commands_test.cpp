@@ -37,11 +37,10 @@ void PlayToTheEnd(SessionDriver& driver) {
             for (int n = 4; n <= 17; ++n) {
                 bool intact = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    intact = intact && state.Player().Field.At(
-                                           state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                    intact = intact &&
+                             state.Player().Field.At(state.Player().Objects.Part(n, p)) == kWhole;
                 if (intact) {
-                    driver.Run("click player " +
-                               SquareName(state.Player().Objects.Part(n, 1).ToSquare()));
+                    driver.Run("click player " + SquareName(state.Player().Objects.Part(n, 1)));
                     break;
                 }
             }

@@ -77,7 +77,7 @@ std::string FleetFault(const GameState& state, Side side, bool separation) {
             for (int nc = c - 1; nc <= c + 1; ++nc)
                 for (int nr = r - 1; nr <= r + 1; ++nr)
                     if (InField(nc, nr) && IsPartCode(field.At(nc, nr)) &&
-                        objects.ObjectAt(nc, nr) != n)
+                        objects.ObjectAt({nc, nr}) != n)
                         return "object " + std::to_string(n) + " touches another at " +
                                SquareName(nc, nr);
         }

@@ -28,16 +28,16 @@ void PlaceFleets(Game& game) {
     for (Side side : {Side::Player, Side::Computer}) {
         game.State.Of(side).Field.Fill(kOcean);
         for (int n = 1; n <= kObjectCount; ++n) {
-            const SquareBytes first{std::uint8_t((n - 1) % 15), std::uint8_t((n - 1) / 15)};
+            const Square first{std::uint8_t((n - 1) % 15), std::uint8_t((n - 1) / 15)};
             game.State.Of(side).Objects.Part(n, 1) = first;
-            game.State.Of(side).Field.At(first.ToSquare()) = KindWholeCode(ObjectKind(n).Kind);
+            game.State.Of(side).Field.At(first) = KindWholeCode(ObjectKind(n).Kind);
         }
     }
 }
 
 void Kill(Game& game, Side side, std::initializer_list<int> objects) {
     for (int n : objects) {
-        const Square first = game.State.Of(side).Objects.Part(n, 1).ToSquare();
+        const Square first = game.State.Of(side).Objects.Part(n, 1);
         game.State.Of(side).Field.At(first) =
             KilledOf(WoundedOf(KindWholeCode(ObjectKind(n).Kind)));
     }
@@ -84,7 +84,7 @@ TEST_F(FieldInfoTest, AtTheStartNothingHasHappened) {
 
 TEST_F(FieldInfoTest, RefreshStoresTheLabelsAndShowsThem) {
     game.State.Player().Moves = 4;
-    game.State.Player().LastShot = SquareInts{0, 0};
+    game.State.Player().LastShot = Square{0, 0};
     RefreshFieldInfo(game);
     EXPECT_EQ(game.Info.Captions[kPlayerShots], "Ходов - 4, последний: А-1  [01]");
     EXPECT_EQ(ui.Labels.Captions, game.Info.Captions);
@@ -104,13 +104,13 @@ TEST_F(FieldInfoTest, RefreshKeepsUpWithEveryChange) {
         {"a player shot",
          [](Game& g) {
              g.State.Player().Moves = 1;
-             g.State.Player().LastShot = SquareInts{3, 4};
+             g.State.Player().LastShot = Square{3, 4};
              g.State.Computer().Field.At(3, 4) = kMissOcean;
          }},
         {"a computer shot at the same square",
          [](Game& g) {
              g.State.Computer().Moves = 1;
-             g.State.Computer().LastShot = SquareInts{3, 4};
+             g.State.Computer().LastShot = Square{3, 4};
              g.State.Player().Field.At(3, 4) = kDotOcean;
          }},
         {"a boat destroyed", [](Game& g) { Kill(g, Side::Computer, {13}); }},
@@ -167,19 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"ShotsLine",
                  [](Game& g) {
                      g.State.Computer().Moves = 12;
-                     g.State.Computer().LastShot = SquareInts{5, 1};
+                     g.State.Computer().LastShot = Square{5, 1};
                  },
                  kComputerShots, false, "Ходов - 12, последний: Е-2  [02]"},
         InfoCase{"ShotsLineLastSquare",
                  [](Game& g) {
                      g.State.Player().Moves = 200;
-                     g.State.Player().LastShot = SquareInts{14, 14};
+                     g.State.Player().LastShot = Square{14, 14};
                  },
                  kPlayerShots, false, "Ходов - 200, последний: П-15  [25]"},
         InfoCase{"NoLastShotMeansNone",
                  [](Game& g) {
                      g.State.Player().Moves = 3;
-                     g.State.Player().LastShot = SquareInts{4, 16};
+                     g.State.Player().LastShot = Square{4, 16};
                  },
                  kPlayerShots, false, "Ходов - 0, последний: нет"},
         InfoCase{"Tallies", [](Game& g) { g.State.Player().Remaining = 5; }, kComputerKills, false,

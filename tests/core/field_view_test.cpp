@@ -57,9 +57,9 @@ TEST_F(FieldViewTest, ComputerFieldHidesIntactObjectsUntilTheEnd) {
         game.State.Computer().Field.At(7, 7) = c.code;
         if (c.killedNeighbour) game.State.Computer().Field.At(8, 8) = kKilled;
         game.State.Player().RadarShown = c.inRevealedArea;
-        game.State.Player().RadarArea = c.inRevealedArea ? SquareBytes{6, 6} : SquareBytes{};
-        EXPECT_EQ(DisplayCode(game, Side::Computer, 7, 7), c.shown);
-        EXPECT_EQ(DisplayCode(game, Side::Player, 7, 7), kOcean) << "player's field unmasked";
+        game.State.Player().RadarArea = c.inRevealedArea ? Square{6, 6} : Square{};
+        EXPECT_EQ(DisplayCode(game, Side::Computer, {7, 7}), c.shown);
+        EXPECT_EQ(DisplayCode(game, Side::Player, {7, 7}), kOcean) << "player's field unmasked";
         // A whole redraw paints the same picture as the square alone.
         RedrawField(game, Side::Computer, true);
         EXPECT_EQ(game.View.DrawnImage[static_cast<size_t>(SideIndex(Side::Computer))]
@@ -226,7 +226,7 @@ TEST_F(FieldViewTest, LeavingDuringPlacementErasesPreviewAndHighlight) {
     game.State.GamePhase = Phase::Placement;
     game.View.FieldEnabled = {true, false};
     game.View.HoverActive = {true, false};
-    game.State.LastPointedSquare = SquareInts{0, 0};
+    game.State.LastPointedSquare = Square{0, 0};
     MoveHover(game, Side::Player, Square{0, 0});
     ui.Clear();
     LeaveFields(game);

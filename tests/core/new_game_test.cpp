@@ -38,8 +38,8 @@ class NewGameTest : public ::testing::Test {
         s.Computer().Moves = 28;
         s.Player().Remaining = 12;
         s.Computer().Remaining = 9;
-        s.Player().LastShot = SquareInts{4, 5};
-        s.Computer().RadarArea = SquareBytes{3, 6};
+        s.Player().LastShot = Square{4, 5};
+        s.Computer().RadarArea = Square{3, 6};
         s.Player().CrossAlive = 0;
         s.Computer().RadarShown = 1;
         s.Player().ExtraShots = 2;

@@ -69,7 +69,7 @@ TEST_F(OceanLandTest, DotsSurroundADestroyedObjectAndGoAwayWhenSwitchedOff) {
 
 TEST_F(OceanLandTest, EmptyRadarAreaIsDottedOnBothOceanAndLand) {
     // The computer's anti-radar looked at the player's field and found nothing whole there.
-    game.State.Computer().RadarArea = SquareBytes{3, 6};
+    game.State.Computer().RadarArea = Square{3, 6};
     game.State.Computer().RadarShown = 1;
     field.At(3, 6) = kLand;
     field.At(5, 8) = kWounded;

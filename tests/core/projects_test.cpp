@@ -278,28 +278,27 @@ TEST_F(FitTest, EveryNeighbourOfEveryPartMustBeFree) {
 TEST_F(FitTest, PutProjectWritesPartsAndSlotsInPartOrder) {
     GameState state = StateFor(kCarrier, 2, 90);
     ObjectTable objects;
-    objects.Part(kCarrierObject, 5) = SquareBytes{1, 1};
+    objects.Part(kCarrierObject, 5) = Square{1, 1};
     ASSERT_TRUE(ProjectFits(state, 7, 7, field));
     PutProject(state, 7, 7, field, objects, kCarrierObject);
 
-    const std::array<SquareBytes, 5> expected = {SquareBytes{6, 8}, SquareBytes{7, 5},
-                                                 SquareBytes{7, 6}, SquareBytes{7, 7},
-                                                 SquareBytes{7, 8}};
+    const std::array<Square, 5> expected = {Square{6, 8}, Square{7, 5}, Square{7, 6}, Square{7, 7},
+                                            Square{7, 8}};
     for (int p = 1; p <= 5; ++p)
         EXPECT_EQ(objects.Part(kCarrierObject, p), expected[size_t(p - 1)]);
     EXPECT_EQ(state.PlacePartNo, 6);
     int parts = 0;
     for (CellCode code : field.Cells) parts += code == kWhole ? 1 : 0;
     EXPECT_EQ(parts, 5);
-    for (const SquareBytes& sq : expected) EXPECT_EQ(field.At(sq.Column, sq.Row), kWhole);
+    for (const Square& sq : expected) EXPECT_EQ(field.At(sq.Column, sq.Row), kWhole);
 
     // A one-square object writes its own code and only its first slot.
     GameState mine = StateFor(kMine, 1, 0);
-    objects.Part(kFirstMineObject, 2) = SquareBytes{9, 9};
+    objects.Part(kFirstMineObject, 2) = Square{9, 9};
     PutProject(mine, 0, 14, field, objects, kFirstMineObject);
     EXPECT_EQ(field.At(0, 14), kWholeMine);
-    EXPECT_EQ(objects.Part(kFirstMineObject, 1), (SquareBytes{0, 14}));
-    EXPECT_EQ(objects.Part(kFirstMineObject, 2), (SquareBytes{9, 9}));
+    EXPECT_EQ(objects.Part(kFirstMineObject, 1), (Square{0, 14}));
+    EXPECT_EQ(objects.Part(kFirstMineObject, 2), (Square{9, 9}));
 }
 
 TEST_F(FitTest, FitsAnywhereFindsTheLastFreeBlock) {

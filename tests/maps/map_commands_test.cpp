@@ -53,10 +53,10 @@ class MapCommandsTest : public MapsTest {
             for (int n = 4; n <= 17; ++n) {
                 bool whole = true;
                 for (int p = 1; p <= ObjectSize(n); ++p)
-                    whole = whole && state.Player().Field.At(
-                                         state.Player().Objects.Part(n, p).ToSquare()) == kWhole;
+                    whole = whole &&
+                            state.Player().Field.At(state.Player().Objects.Part(n, p)) == kWhole;
                 if (!whole) continue;
-                const Square sq = state.Player().Objects.Part(n, 1).ToSquare();
+                const Square sq = state.Player().Objects.Part(n, 1);
                 PlayerFieldMouseMove(game, {}, sq);
                 PlayerFieldMouseUp(game, MouseButton::Left, {}, sq);
                 return;
@@ -110,9 +110,7 @@ TEST_F(MapCommandsTest, AppliedMapStartsTheBattleInOrderWithItsLogLines) {
 TEST_F(MapCommandsTest, FleetListingWritesSquaresAsLetterAndNumber) {
     ObjectTable objects;
     for (int n = 1; n <= kObjectCount; ++n)
-        for (int p = 1; p <= ObjectSize(n); ++p)
-            objects.Part(n, p) =
-                SquareBytes{static_cast<std::uint8_t>(p - 1), static_cast<std::uint8_t>(n - 1)};
+        for (int p = 1; p <= ObjectSize(n); ++p) objects.Part(n, p) = Square{p - 1, n - 1};
     const auto lines = FleetListing(objects);
     EXPECT_EQ(lines[0], "Расположение судов и объектов: объект \"Крест\" (А1, Б1, В1, Г1, Д1);");
     EXPECT_EQ(lines[2], "  >> объект \"База\" (А3, Б3, В3, Г3);");

@@ -185,9 +185,9 @@ TEST(RevealMode, AccessCodeAndObjectNumber) {
         SCOPED_TRACE("keys " + c.keys);
         PlayersFixture f;
         f.game.State.GamePhase = c.phase;
-        f.game.State.Computer().Objects.Part(21, 1) = SquareBytes{4, 5};
+        f.game.State.Computer().Objects.Part(21, 1) = Square{4, 5};
         f.game.State.Computer().Field.At(4, 5) = kWholeRadar;  // masked: drawn as ocean
-        f.game.State.Computer().Objects.Part(22, 1) = SquareBytes{0, 0};
+        f.game.State.Computer().Objects.Part(22, 1) = Square{0, 0};
         f.game.State.Computer().Field.At(0, 0) = kKilledBomber;
         for (const char key : c.keys) RevealKeyTyped(f.game, key);
         EXPECT_EQ(f.game.Players.UnfairGame, c.unfair ? 1 : 0) << c.keys;

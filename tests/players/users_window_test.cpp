@@ -164,6 +164,7 @@ TEST(ConfirmDialog, SavedGameAuthorIsAddedAndConnected) {
         std::vector<std::uint16_t> ids;
     } cases[] = {{321, {321}}, {0, {}}};  // a game saved after its end has no identifier
     for (const auto& c : cases) {
+        SCOPED_TRACE("game identifier " + std::to_string(c.gameId));
         PlayersFixture f;
         f.AddUsers({"Other"});
         f.game.State.GameId = c.gameId;

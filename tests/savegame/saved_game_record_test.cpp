@@ -183,7 +183,7 @@ class HostileRecordTest : public ::testing::Test {
 TEST_F(HostileRecordTest, ValuesTheGameNeverWritesAreRefused) {
     const GameState& s = game.State;
     const auto partAt = [&](Side side, int n, int p) {
-        const SquareBytes sq = s.Of(side).Objects.Part(n, p);
+        const Square sq = s.Of(side).Objects.Part(n, p);
         return (side == Side::Player ? 7u : 232u) +
                static_cast<std::size_t>(FieldIndex(sq.Column, sq.Row));
     };

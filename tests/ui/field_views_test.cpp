@@ -70,7 +70,7 @@ class FieldViewsTest : public QObject {
         }
         if (inRadarArea) {
             game.State.Player().RadarShown = 1;
-            game.State.Player().RadarArea = SquareBytes{6, 6};
+            game.State.Player().RadarArea = Square{6, 6};
         }
         RedrawField(game, Side::Computer, true);
         QCOMPARE(int(window.Field(Side::Computer).Code(7, 7)), shown);

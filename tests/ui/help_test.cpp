@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <set>
 
+#include "case_trace.h"
 #include "core/game_state.h"
 #include "ui/colour_dialog.h"
 #include "ui/commands.h"
@@ -22,6 +23,7 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::CaseTrace;
 using marevold::ui::testing::WindowFixture;
 
 namespace {
@@ -85,6 +87,7 @@ class HelpTest : public QObject {
                                              {5, "p28", "Выбор квадрата: анти-радар и база"},
                                              {10, "p1", "Marevold PRO 2.0 — помощь"}}};
         for (const Case& c : kCases) {
+            const CaseTrace trace(QStringLiteral("phase %1").arg(c.Phase));
             window.CurrentGame().State.GamePhase = static_cast<Phase>(c.Phase);
             window.Action(Command::Help).trigger();
             QVERIFY(viewer.isVisible());

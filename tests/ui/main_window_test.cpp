@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "case_trace.h"
 #include "core/game_log.h"
 #include "core/game_state.h"
 #include "ui/client_area.h"
@@ -24,6 +25,7 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::CaseTrace;
 using marevold::ui::testing::CloseNextMessageBox;
 using marevold::ui::testing::WindowFixture;
 
@@ -252,6 +254,7 @@ class MainWindowTest : public QObject {
             {Command::Pause0, Command::PauseHalf, Command::Pause1, Command::Pause2, Command::Pause3,
              Command::Pause5}};
         for (const QList<Command>& members : groups) {
+            const CaseTrace trace(window.Action(members.front()).text());
             const QActionGroup* group = window.Action(members.front()).actionGroup();
             QVERIFY(group != nullptr);
             QVERIFY(group->isExclusive());

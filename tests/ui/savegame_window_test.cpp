@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "case_trace.h"
 #include "core/field_view.h"
 #include "core/game_state.h"
 #include "savegame/saved_game.h"
@@ -14,6 +15,7 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::CaseTrace;
 using marevold::ui::testing::WindowFixture;
 
 namespace {
@@ -34,7 +36,7 @@ bool ViewsShowTheGame(MainWindow& window) {
     for (Side side : {Side::Player, Side::Computer})
         for (int c = 0; c < kFieldSize; ++c)
             for (int r = 0; r < kFieldSize; ++r)
-                if (window.Field(side).Code(c, r) != DisplayCode(game, side, c, r)) return false;
+                if (window.Field(side).Code(c, r) != DisplayCode(game, side, {c, r})) return false;
     return window.Field(Side::Player).isEnabled() == game.View.FieldEnabled[0] &&
            window.Field(Side::Computer).isEnabled() == game.View.FieldEnabled[1];
 }
@@ -56,6 +58,7 @@ class SavedGameWindowTest : public QObject {
                      {Command::LoadGame, "&Загрузить", "F3"},
                      {Command::LoadGameFrom, "Загрузить &игру ...", "Ctrl+F3"}};
         for (const auto& item : items) {
+            const CaseTrace trace(QString::fromUtf8(item.text));
             QAction& action = window.Action(item.command);
             QVERIFY(action.isEnabled());
             QCOMPARE(action.text(), QString::fromUtf8(item.text));
