@@ -127,7 +127,8 @@ std::vector<testing::DrawEvent> RedrawSquareBySquare(Game& game, Side side, bool
     auto& drawn = game.View.DrawnImage[static_cast<size_t>(SideIndex(side))];
     std::array<CellCode, kFieldSize * kFieldSize> images{};
     for (int i = 0; i < kFieldSize * kFieldSize; ++i)
-        images[static_cast<size_t>(i)] = DisplayCode(game, side, i / kFieldSize, i % kFieldSize);
+        images[static_cast<size_t>(i)] =
+            DisplayCode(game, side, Square{i / kFieldSize, i % kFieldSize});
     const auto draw = [&](int c, int r, CellCode image) {
         game.View.RedrawMark = kNoSquare;
         drawn[static_cast<size_t>(FieldIndex(c, r))] = image;
@@ -164,8 +165,7 @@ TEST_F(FieldViewTest, RedrawPaintsAsTheSquareBySquareReading) {
         game.Settings.SeparationOption = static_cast<std::uint8_t>(pick(2));
         game.State.GamePhase = pick(8) == 0 ? Phase::Over : Phase::PlayerShot;
         game.State.Player().RadarShown = static_cast<std::uint8_t>(pick(2));
-        game.State.Player().RadarArea =
-            SquareBytes{static_cast<std::uint8_t>(pick(13)), static_cast<std::uint8_t>(pick(13))};
+        game.State.Player().RadarArea = Square{pick(13), pick(13)};
         Field& field = game.State.Of(side).Field;
         // Mostly untouched water, the rest of every kind.
         for (CellCode& code : field.Cells)
@@ -176,7 +176,7 @@ TEST_F(FieldViewTest, RedrawPaintsAsTheSquareBySquareReading) {
             shown.Cells[static_cast<size_t>(pick(225))] = kCodes[pick(std::size(kCodes))];
         auto& drawn = game.View.DrawnImage[static_cast<size_t>(SideIndex(side))];
         for (int i = 0; i < 225; ++i)
-            drawn[static_cast<size_t>(i)] = DisplayCode(game, side, i / 15, i % 15);
+            drawn[static_cast<size_t>(i)] = DisplayCode(game, side, Square{i / 15, i % 15});
         for (int n = pick(6); n > 0; --n)
             drawn[static_cast<size_t>(pick(225))] = kCodes[pick(std::size(kCodes))];
         game.View.RedrawMark = pick(2) == 0 ? kNoSquare : Square{pick(15), pick(15)};
