@@ -61,8 +61,7 @@ class ShotView {
     ColumnMasks nearKnownLand_;
     ColumnMasks nearWounded_;
     ColumnMasks nearWhole_;
-    ColumnMasks free_;       // by column: bit r of column c
-    ColumnMasks freeByRow_;  // the same squares by row: bit c of row r
+    ColumnMasks free_;  // by column: bit r of column c
 };
 
 }  // namespace marevold::ai

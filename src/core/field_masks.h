@@ -118,7 +118,20 @@ inline bool Contains(const ColumnMasks& set, int column, int row) {
 
 inline int CountSquares(const ColumnMasks& set) {
     int count = 0;
+#if defined(__POPCNT__)
     for (const std::uint16_t column : set) count += std::popcount(column);
+#else
+    // Without the processor's count instruction: four columns to a word, counted in halves.
+    for (size_t c = 0; c < set.size(); c += 4) {
+        std::uint64_t word = 0;
+        for (size_t k = 0; k < 4 && c + k < set.size(); ++k)
+            word |= std::uint64_t{set[c + k]} << (16 * k);
+        word -= (word >> 1) & 0x5555555555555555u;
+        word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+        word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        count += static_cast<int>((word * 0x0101010101010101u) >> 56);
+    }
+#endif
     return count;
 }
 
