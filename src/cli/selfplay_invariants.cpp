@@ -1,5 +1,6 @@
 #include "cli/selfplay_invariants.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -103,6 +104,7 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) {
     SideCheck& last = sides_[s];
     if (!last.Known || !(field == last.Cells)) {
         std::array<int, kObjectCount + 1> killedParts = last.KilledParts;
+        std::uint32_t touched = 0;  // the owners of the squares read again, one bit each
         std::string error;
         // Each square read again is checked, and its owner's destroyed parts counted anew.
         const auto checkSquare = [&](int i) {
@@ -113,6 +115,7 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) {
             if (!error.empty()) return false;
             const size_t owner = static_cast<size_t>(owner_[s][index]);
             if (owner == 0) return true;
+            touched |= std::uint32_t{1} << owner;
             if (last.Known && IsKilledCode(before)) --killedParts[owner];
             if (IsKilledCode(code)) ++killedParts[owner];
             return true;
@@ -124,13 +127,16 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) {
             for (int i = 0; i < kFieldSize * kFieldSize; ++i)
                 if (!checkSquare(i)) return error;
         }
-        int alive = 0;
+        // The objects none of whose squares changed are as sound as before.
+        int alive = last.Known ? last.Alive : kObjectCount;
         for (int n = 1; n <= kObjectCount; ++n) {
+            if ((touched >> n & 1u) == 0) continue;
             const int killed = killedParts[static_cast<size_t>(n)];
             if (killed != 0 && killed != ObjectSize(n))
                 return "объект " + std::to_string(n) + " " + SideName(side) +
                        " уничтожен не целиком";
-            if (killed == 0) ++alive;
+            const bool wasAlive = !last.Known || last.KilledParts[static_cast<size_t>(n)] == 0;
+            alive += (killed == 0 ? 1 : 0) - (wasAlive ? 1 : 0);
         }
         last.Known = true;
         last.Cells = field;

@@ -19,6 +19,7 @@ constexpr std::uint8_t ClassesOf(CellCode code) {
     if (IsWholeCode(code)) classes |= kClassWhole;
     if (IsUntouched(code)) classes |= kClassUntouched;
     if (code == kDotOcean || code == kDotLand || IsUntouched(code)) classes |= kClassOpen;
+    if (code == kOcean) classes |= kClassOcean;
     return classes;
 }
 

@@ -41,8 +41,9 @@ enum SquareClass : std::uint8_t {
     kClassWhole = 8,       // a whole part
     kClassUntouched = 16,  // never fired at: untouched water, land or a whole part
     kClassOpen = 32,       // still a possible move: untouched or a dot
+    kClassOcean = 64,      // untouched ocean
 };
-inline constexpr int kClassCount = 6;
+inline constexpr int kClassCount = 7;
 
 // The squares of each class, by class bit number.
 using ClassMasks = std::array<ColumnMasks, kClassCount>;

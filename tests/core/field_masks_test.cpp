@@ -26,6 +26,7 @@ TEST(FieldMasksTest, EveryCodeIsClassedAtItsOwnSquare) {
         {kClassWhole, [](CellCode c) { return IsWholeCode(c); }},
         {kClassUntouched, [](CellCode c) { return IsUntouched(c); }},
         {kClassOpen, [](CellCode c) { return c == kDotOcean || c == kDotLand || IsUntouched(c); }},
+        {kClassOcean, [](CellCode c) { return c == kOcean; }},
     };
     const Square squares[] = {{0, 0}, {14, 14}, {14, 0}, {0, 14}, {7, 8}};
     for (const Square at : squares) {
