@@ -35,7 +35,7 @@ Square FirstWounded(const ai::ShotView& view) {
 Square LastWounded(const ai::ShotView& view) {
     for (int c = kFieldSize - 1; c >= 0; --c)
         for (int r = kFieldSize - 1; r >= 0; --r)
-            if (view.At(c, r) == kWounded) return Square{c, r};
+            if (const Square s{c, r}; view.At(s) == kWounded) return s;
     return kNoSquare;
 }
 

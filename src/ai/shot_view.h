@@ -23,15 +23,10 @@ class ShotView {
     bool Separation() const { return separation_; }
     bool CrossAlive() const { return crossAlive_; }
 
-    CellCode At(int column, int row) const { return field_->At(column, row); }
     CellCode At(Square s) const { return field_->At(s); }
 
     // The anti-radar area once it is known to hold no whole part: nothing there is worth a shot.
-    bool InRadarArea(Square s) const {
-        return radarKnownEmpty_ && s.Column >= radarCorner_.Column &&
-               s.Column <= radarCorner_.Column + 2 && s.Row >= radarCorner_.Row &&
-               s.Row <= radarCorner_.Row + 2;
-    }
+    bool InRadarArea(Square s) const { return radarKnownEmpty_ && InBlock(radarCorner_, s); }
 
     // Block facts; a square outside the field has none of them.
     bool NextToDestroyed(Square s) const { return Has(nearDestroyed_, s); }

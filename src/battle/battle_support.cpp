@@ -50,7 +50,7 @@ void PaintSquare(Game& game, Side side, Square square, CellCode image) {
     game.View
         .DrawnImage[static_cast<size_t>(SideIndex(side))][static_cast<size_t>(FieldIndex(square))] =
         image;
-    game.Ui().DrawSquare(side, square.Column, square.Row, image);
+    game.Ui().DrawSquare(side, square, image);
 }
 
 bool ObjectAllHold(const Game& game, Side side, int objectNo, CellCode code) {

@@ -51,7 +51,7 @@ bool AnnounceEffect(Game& game, Msg killedMessage, Msg effectMessage) {
 }
 
 void LogChosenBlock(Game& game, Square corner) {
-    LogEvent(game, "Компьютер выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
+    LogEvent(game, "Компьютер выбрал квадрат [" + BlockText(corner) + "].");
 }
 
 // The player's carrier is down: its last plane crashes into the computer's field, after which

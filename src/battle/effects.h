@@ -29,7 +29,7 @@ std::pair<int, int> RadarCount(const Game& game, Side side);
 void RadarRecheck(Game& game, Side side);
 // The base strike on the 3 x 3 area with this corner.
 void StrikeArea(Game& game, Side side, Square corner);
-// The fire zone of a crashed plane around (column, row).
+// The fire zone of a crashed plane around the square.
 void PlaneCrash(Game& game, Side side, Square centre);
 void FlashSquare(Game& game, Square square, Side side);
 void PlaneAnimation(Game& game, Side side, Square square);

@@ -1,5 +1,7 @@
 #include "battle/player_placement.h"
 
+#include <cstdlib>
+
 #include "battle/battle_support.h"
 #include "battle/effects.h"
 #include "core/computer_placement.h"
@@ -51,13 +53,13 @@ CellCode GridAt(const GameState& state, int i, int j) {
     return state.ProjectGrid[static_cast<size_t>(i)][static_cast<size_t>(j)];
 }
 
-bool NextToGridPart(const GameState& state, Square anchor, int column, int row) {
+bool NextToGridPart(const GameState& state, Square anchor, Square square) {
     for (int i = 0; i < kGridSize; ++i)
         for (int j = 0; j < kGridSize; ++j) {
             if (!IsGridPart(GridAt(state, i, j))) continue;
             const int pc = anchor.Column + i - kAnchor;
             const int pr = anchor.Row + j - kAnchor;
-            if (pc >= column - 1 && pc <= column + 1 && pr >= row - 1 && pr <= row + 1) return true;
+            if (std::abs(pc - square.Column) <= 1 && std::abs(pr - square.Row) <= 1) return true;
         }
     return false;
 }
@@ -81,7 +83,7 @@ void DrawPreview(Game& game, Square anchor) {
             const int j = r - anchor.Row + kAnchor;
             const bool isPart = i >= 0 && i < kGridSize && j >= 0 && j < kGridSize &&
                                 IsGridPart(GridAt(state, i, j));
-            if (!isPart && NextToGridPart(state, anchor, c, r))
+            if (!isPart && NextToGridPart(state, anchor, {c, r}))
                 PaintSquare(game, Side::Player, {c, r}, kOcean);
         }
 }
@@ -162,8 +164,7 @@ bool Place(Game& game) {
 
     game.Ui().PlayWave(Wave::Place);
     state.PlacePartNo = 1;
-    PutProject(state, anchor.Column, anchor.Row, state.Player().Field, state.Player().Objects,
-               objectNo);
+    PutProject(state, anchor, state.Player().Field, state.Player().Objects, objectNo);
     for (int p = 1; p <= ObjectSize(objectNo); ++p) {
         const Square sq = state.Player().Objects.Part(objectNo, p);
         DrawFieldSquare(game, Side::Player, sq);
@@ -252,8 +253,7 @@ void PlayerFieldMouseMove(Game& game, Modifiers, PointedSquare pointed) {
     if (state.GamePhase == Phase::Placement) {
         state.PlacementFits = 1;
         if (changed) ErasePreview(game, last);
-        const bool fits =
-            InField(square) && ProjectFits(state, square.Column, square.Row, state.Player().Field);
+        const bool fits = InField(square) && ProjectFits(state, square, state.Player().Field);
         state.PlacementFits = fits ? 1 : 0;
         if (fits && (changed || returning)) DrawPreview(game, square);
     } else if (state.GamePhase == Phase::GiveUpShip && (changed || returning)) {

@@ -65,7 +65,7 @@ Square ChosenArea(Game& game, Square clicked) {
     if (old.IsSet() && old != corner) RedrawBlock(game, old);
     SetPointedArea(game, corner);
     game.Ui().PlayWave(Wave::AreaChosen);
-    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner.Column, corner.Row) + "].");
+    LogEvent(game, "Игрок выбрал квадрат [" + BlockText(corner) + "].");
     RedrawBlock(game, corner);
     return corner;
 }

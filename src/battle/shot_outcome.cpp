@@ -24,7 +24,7 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
     RefreshFieldInfo(game);
     if (LogIsOn(game))
         LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
-                           BlockText(square.Column, square.Row) + "].");
+                           BlockText(square) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
     std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
     if (extraShots > 1) {

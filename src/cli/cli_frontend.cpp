@@ -24,9 +24,9 @@ void CliFrontend::ShowStatus(std::string_view text) {
     Event("status", text);
 }
 
-void CliFrontend::DrawSquare(Side side, int column, int row, CellCode image) {
+void CliFrontend::DrawSquare(Side side, Square square, CellCode image) {
     if (!trace_) return;
-    Trace("draw", std::string(SideWord(side)) + " " + SquareName(column, row) + " " +
+    Trace("draw", std::string(SideWord(side)) + " " + SquareName(square) + " " +
                       std::to_string(int(image)));
 }
 

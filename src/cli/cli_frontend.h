@@ -26,7 +26,7 @@ class CliFrontend : public Frontend {
     bool TakeProjectDialogRequest() { return Take(projectDialogRequested_); }
 
     void ShowStatus(std::string_view text) override;
-    void DrawSquare(Side side, int column, int row, CellCode image) override;
+    void DrawSquare(Side side, Square square, CellCode image) override;
     void SetLabelLit(Side side, LabelStrip strip, int index, bool lit) override;
     void ShowBlockNumber(Side side, std::string_view text) override;
     void SetFieldEnabled(Side side, bool enabled) override;

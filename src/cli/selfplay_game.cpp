@@ -159,7 +159,7 @@ class SelfPlayGame final : public Frontend {
     }
     void OpenProjectDialog() override { Fail("запрошен проект судна в бою"); }
     void RequestNewGame() override { Fail("запрошена новая игра"); }
-    void DrawSquare(Side, int, int, CellCode) override {}
+    void DrawSquare(Side, Square, CellCode) override {}
     void SetLabelLit(Side, LabelStrip, int, bool) override {}
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetTurnMarker(Side) override {}

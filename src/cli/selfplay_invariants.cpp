@@ -17,8 +17,8 @@ std::string SideName(Side side) {
     return side == Side::Player ? "игрока" : "компьютера";
 }
 
-std::string Where(Side side, int column, int row) {
-    return "поле " + SideName(side) + ", " + SquareName(column, row);
+std::string Where(Side side, Square square) {
+    return "поле " + SideName(side) + ", " + SquareName(square);
 }
 
 bool IsLegalBattlePhase(Phase phase) {
@@ -52,9 +52,8 @@ std::string FleetLayout::Capture(const GameState& state) {
                     return "объект " + std::to_string(n) + " " + SideName(side) + " вне поля";
                 if (!InFamilyOf(n, field.At(square)))
                     return "объект " + std::to_string(n) + ": чужой код " +
-                           std::to_string(field.At(square)) + ", " +
-                           Where(side, square.Column, square.Row);
-                owner_[s][static_cast<size_t>(FieldIndex(square.Column, square.Row))] = n;
+                           std::to_string(field.At(square)) + ", " + Where(side, square);
+                owner_[s][static_cast<size_t>(FieldIndex(square))] = n;
             }
         }
         // Two objects touch when squares of both lie within one square of each other.
@@ -66,7 +65,7 @@ std::string FleetLayout::Capture(const GameState& state) {
                         const Square b = objects_[s].Part(m, q);
                         if (std::abs(a.Column - b.Column) <= 1 && std::abs(a.Row - b.Row) <= 1)
                             return "объекты " + std::to_string(n) + " и " + std::to_string(m) +
-                                   " соприкасаются, " + Where(side, a.Column, a.Row);
+                                   " соприкасаются, " + Where(side, a);
                     }
                 }
             }
@@ -81,13 +80,13 @@ std::string FleetLayout::CheckSquare(Side side, int index, CellCode code) const 
     const int row = index % kFieldSize;
     const int owner = owner_[s][static_cast<size_t>(index)];
     if (!IsStoredCode(code))
-        return "недопустимый код " + std::to_string(code) + ", " + Where(side, column, row);
+        return "недопустимый код " + std::to_string(code) + ", " + Where(side, {column, row});
     if (owner == 0 && !IsEmptyCode(code))
-        return "код части " + std::to_string(code) + " вне объектов, " + Where(side, column, row);
+        return "код части " + std::to_string(code) + " вне объектов, " + Where(side, {column, row});
     const auto& family = families_[static_cast<size_t>(owner)];
     if (owner != 0 && code != family[0] && code != family[1] && code != family[2])
         return "объект " + std::to_string(owner) + ": чужой код " + std::to_string(code) + ", " +
-               Where(side, column, row);
+               Where(side, {column, row});
     return {};
 }
 

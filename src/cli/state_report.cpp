@@ -106,8 +106,7 @@ void WriteObjects(std::ostream& out, const ObjectTable& objects) {
         for (int p = 1; p <= ObjectSize(n); ++p) {
             const Square& square = objects.Part(n, p);
             if (p > 1) out << ", ";
-            out << (InField(square.Column, square.Row) ? SquareName(square.Column, square.Row)
-                                                       : std::string("-"));
+            out << (InField(square) ? SquareName(square) : std::string("-"));
         }
         out << '\n';
     }

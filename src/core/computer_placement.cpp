@@ -39,8 +39,8 @@ void PlaceFleetAtRandom(Game& game, Side side) {
         state.ProjectRotation = game.Random(kRotationSteps) * kRotationStep;
         BuildProject(state, separation);
 
-        if (ProjectFits(state, x, y, field)) {
-            PutProject(state, x, y, field, objects, state.PlaceObjectNo);
+        if (ProjectFits(state, {x, y}, field)) {
+            PutProject(state, {x, y}, field, objects, state.PlaceObjectNo);
             AdvancePlacement(state);
         }
 

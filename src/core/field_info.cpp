@@ -142,7 +142,7 @@ void WriteShotsLine(std::string& line, int moves, const Square& last) {
     line += "-";
     AppendNumber(line, last.Row + 1);
     line += "  [";
-    line += BlockText(last.Column, last.Row);
+    line += BlockText(last);
     line += "]";
 }
 

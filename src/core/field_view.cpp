@@ -13,41 +13,34 @@ size_t Index(Side side) {
     return static_cast<size_t>(SideIndex(side));
 }
 
-bool NextToKilledPart(const Field& field, int column, int row) {
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && IsKilledCode(field.At(c, r))) return true;
-    return false;
+bool NextToKilledPart(const Field& field, Square square) {
+    return AnyAround(square, [&](Square s) { return InField(s) && IsKilledCode(field.At(s)); });
 }
 
-void Draw(Game& game, Side side, int column, int row, CellCode image) {
+void Draw(Game& game, Side side, Square square, CellCode image) {
     game.View.RedrawMark = kNoSquare;
-    game.View.DrawnImage[Index(side)][static_cast<size_t>(FieldIndex(column, row))] = image;
-    game.Ui().DrawSquare(side, column, row, image);
+    game.View.DrawnImage[Index(side)][static_cast<size_t>(FieldIndex(square))] = image;
+    game.Ui().DrawSquare(side, square, image);
 }
 
 }  // namespace
 
 CellCode DisplayCode(const Game& game, Side side, Square square) {
-    const int column = square.Column;
-    const int row = square.Row;
     const GameState& state = game.State;
     const CellCode code = state.Of(side).Field.At(square);
     if (side == Side::Player || state.GamePhase == Phase::Over) return code;
     if (code != kOcean && !IsWholeCode(code)) return code;
     // The computer's intact objects stay hidden until the end of the game.
     if (!game.Settings.SeparationOption) return kOcean;
-    if (NextToKilledPart(state.Computer().Field, column, row)) return kOcean;
+    if (NextToKilledPart(state.Computer().Field, square)) return kOcean;
     const Square area = state.Player().RadarArea;
-    if (state.Player().RadarShown == 1 && area.IsSet() && column >= area.Column &&
-        column <= area.Column + 2 && row >= area.Row && row <= area.Row + 2)
-        return kOcean;
+    if (state.Player().RadarShown == 1 && area.IsSet() && InBlock(area, square)) return kOcean;
     return kLand;
 }
 
 void DrawFieldSquare(Game& game, Side side, Square square) {
     if (!InField(square)) return;
-    Draw(game, side, square.Column, square.Row, DisplayCode(game, side, square));
+    Draw(game, side, square, DisplayCode(game, side, square));
 }
 
 namespace {
@@ -64,18 +57,15 @@ std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Sid
         separation ? Around(SquaresOf(game.SquareClasses(side), kClassDestroyed)) : ColumnMasks{};
     const Square area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
-    for (int c = 0; c < kFieldSize; ++c) {
-        for (int r = 0; r < kFieldSize; ++r) {
-            CellCode& image = images[static_cast<size_t>(FieldIndex(c, r))];
-            if (image != kOcean && !IsWholeCode(image)) continue;
-            if (!separation || Contains(nearDestroyed, c, r) ||
-                (radarShown && c >= area.Column && c <= area.Column + 2 && r >= area.Row &&
-                 r <= area.Row + 2))
-                image = kOcean;
-            else
-                image = kLand;
-        }
-    }
+    ForEachSquare([&](Square s) {
+        CellCode& image = images[static_cast<size_t>(FieldIndex(s))];
+        if (image != kOcean && !IsWholeCode(image)) return;
+        if (!separation || Contains(nearDestroyed, s.Column, s.Row) ||
+            (radarShown && InBlock(area, s)))
+            image = kOcean;
+        else
+            image = kLand;
+    });
     return images;
 }
 
@@ -104,21 +94,19 @@ void RedrawField(Game& game, Side side, bool force) {
                                        DifferingCodes(&images[first], &drawn[first], count);
             const Square mark = game.View.RedrawMark;
             if (InField(mark)) {
-                const int marked = FieldIndex(mark.Column, mark.Row) - at;
+                const int marked = FieldIndex(mark) - at;
                 if (marked >= 0 && marked < count) due |= 1u << marked;
             }
             due &= ahead;
             if (due == 0) break;
             const int k = std::countr_zero(due);
             ahead &= ~((2u << k) - 1);
-            const int c = (at + k) / kFieldSize;
-            const int r = (at + k) % kFieldSize;
-            Draw(game, side, c, r, images[static_cast<size_t>(at + k)]);
-            if (side == Side::Computer && IsKilledCode(field.At(c, r))) {
-                for (int nc = c - 1; nc <= c + 1; ++nc)
-                    for (int nr = r - 1; nr <= r + 1; ++nr)
-                        if (InField(nc, nr) && field.At(nc, nr) == kOcean)
-                            Draw(game, side, nc, nr, kOcean);
+            const Square s{(at + k) / kFieldSize, (at + k) % kFieldSize};
+            Draw(game, side, s, images[static_cast<size_t>(at + k)]);
+            if (side == Side::Computer && IsKilledCode(field.At(s))) {
+                ForEachAround(s, [&](Square n) {
+                    if (InField(n) && field.At(n) == kOcean) Draw(game, side, n, kOcean);
+                });
             }
         }
     }
@@ -151,7 +139,7 @@ void MoveHover(Game& game, Side side, Square square) {
 }
 
 void ShowBlockNumber(Game& game, Side side, Square square) {
-    game.Ui().ShowBlockNumber(side, BlockText(square.Column, square.Row));
+    game.Ui().ShowBlockNumber(side, BlockText(square));
 }
 
 void LeaveFields(Game& game) {
@@ -174,8 +162,7 @@ void LeaveFields(Game& game) {
         bool intact = ship != 0;
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
             const Square sq = state.Player().Objects.Part(ship, p);
-            intact =
-                InField(sq.Column, sq.Row) && state.Player().Field.At(sq.Column, sq.Row) == kWhole;
+            intact = InField(sq) && state.Player().Field.At(sq) == kWhole;
         }
         for (int p = 1; intact && p <= ObjectSize(ship); ++p) {
             const Square sq = state.Player().Objects.Part(ship, p);

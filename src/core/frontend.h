@@ -37,7 +37,7 @@ class Frontend {
     // The status line.
     virtual void ShowStatus(std::string_view text) = 0;
     // Paint picture `image` (0..28) on a square of a side's field.
-    virtual void DrawSquare(Side side, int column, int row, CellCode image) = 0;
+    virtual void DrawSquare(Side side, Square square, CellCode image) = 0;
     // Highlight (aqua/navy) of one column letter or row number of a side.
     virtual void SetLabelLit(Side side, LabelStrip strip, int index, bool lit) = 0;
     // The block-number indicator of a side: "??" or "01".."25".

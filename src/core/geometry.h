@@ -60,6 +60,12 @@ constexpr void ForEachSquare(Visit&& visit) {
         for (int r = 0; r < kFieldSize; ++r) visit(Square{c, r});
 }
 
+// Whether the square lies in the 3 x 3 block whose top-left square is `corner`.
+constexpr bool InBlock(Square corner, Square s) {
+    return s.Column >= corner.Column && s.Column <= corner.Column + 2 && s.Row >= corner.Row &&
+           s.Row <= corner.Row + 2;
+}
+
 // The square and each of its eight neighbours, in the same order.
 template <typename Visit>
 constexpr void ForEachAround(Square centre, Visit&& visit) {
@@ -90,6 +96,9 @@ inline std::string SquareName(Square s) {
 }
 // Two digits: "01".."25"; "??" for no block.
 std::string BlockText(int column, int row);
+inline std::string BlockText(Square s) {
+    return BlockText(s.Column, s.Row);
+}
 // Parses "Б7" (also lower case) into a square; returns false for anything else.
 bool ParseSquare(const std::string& text, Square& out);
 

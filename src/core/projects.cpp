@@ -38,14 +38,8 @@ bool NextToGridPart(GameState& state, int i, int j) {
 
 // A part may only stand where it and its eight neighbours are free: objects never touch, not
 // even at a corner.
-bool NeighbourhoodFree(const Field& field, int column, int row) {
-    for (int dc = -1; dc <= 1; ++dc)
-        for (int dr = -1; dr <= 1; ++dr) {
-            const int c = column + dc;
-            const int r = row + dr;
-            if (InField(c, r) && !IsFreeCode(field.At(c, r))) return false;
-        }
-    return true;
+bool NeighbourhoodFree(const Field& field, Square square) {
+    return !AnyAround(square, [&](Square s) { return InField(s) && !IsFreeCode(field.At(s)); });
 }
 
 bool Fits(const GameState& state, long long x, long long y, const Field& field) {
@@ -63,7 +57,7 @@ bool Fits(const GameState& state, long long x, long long y, const Field& field) 
             // The bounds already keep every part on the field; a grid and bounds that disagree
             // (a damaged saved game) must still never send us off it.
             if (!OnField(column, row)) return false;
-            if (!NeighbourhoodFree(field, static_cast<int>(column), static_cast<int>(row)))
+            if (!NeighbourhoodFree(field, {static_cast<int>(column), static_cast<int>(row)}))
                 return false;
         }
     return true;
@@ -100,21 +94,21 @@ void BuildProject(GameState& state, bool separation) {
     state.ProjectBounds = {minI, minJ, maxI, maxJ};
 }
 
-bool ProjectFits(GameState& state, int x, int y, const Field& field) {
-    const bool fits = Fits(state, x, y, field);
+bool ProjectFits(GameState& state, Square anchor, const Field& field) {
+    const bool fits = Fits(state, anchor.Column, anchor.Row, field);
     state.PlacementFits = fits ? 1 : 0;
     return fits;
 }
 
-void PutProject(GameState& state, int x, int y, Field& field, ObjectTable& objects, int objectNo) {
+void PutProject(GameState& state, Square anchor, Field& field, ObjectTable& objects, int objectNo) {
     const bool validObject = objectNo >= 1 && objectNo <= kObjectCount;
     state.PlacePartNo = 1;
     for (int i = 0; i < kGridSize; ++i)
         for (int j = 0; j < kGridSize; ++j) {
             const CellCode code = GridAt(state, i, j);
             if (!IsGridPart(code)) continue;
-            const long long column = static_cast<long long>(x) + i - kAnchor;
-            const long long row = static_cast<long long>(y) + j - kAnchor;
+            const long long column = static_cast<long long>(anchor.Column) + i - kAnchor;
+            const long long row = static_cast<long long>(anchor.Row) + j - kAnchor;
             if (!OnField(column, row)) continue;
             const Square square{static_cast<int>(column), static_cast<int>(row)};
             field.At(square) = code;
@@ -128,10 +122,10 @@ bool ProjectFitsAnywhere(GameState& state, const Field& field) {
     constexpr int kLast = kFieldSize - 1;
     for (int column = 0; column < kFieldSize; ++column) {
         for (int row = 0; row < kFieldSize; ++row) {
-            if (!ProjectFits(state, column, row, field)) continue;
+            if (!ProjectFits(state, {column, row}, field)) continue;
             // The scan stops early, but PlacementFits (a byte of the saved game) must end as a
             // scan of all 225 anchors leaves it: with the answer for the last square.
-            if (column != kLast || row != kLast) ProjectFits(state, kLast, kLast, field);
+            if (column != kLast || row != kLast) ProjectFits(state, {kLast, kLast}, field);
             return true;
         }
     }

@@ -21,11 +21,11 @@ std::span<const ShapePart> ShapeParts(int kind, int modification, int rotation);
 // and the ocean/land option.
 void BuildProject(GameState& state, bool separation);
 
-// Whether the current project fits at anchor (x, y) on the field; stored in PlacementFits.
-bool ProjectFits(GameState& state, int x, int y, const Field& field);
+// Whether the current project fits at the anchor square on the field; stored in PlacementFits.
+bool ProjectFits(GameState& state, Square anchor, const Field& field);
 
 // Writes the project's parts into the field and into the object's part slots, in part order.
-void PutProject(GameState& state, int x, int y, Field& field, ObjectTable& objects, int objectNo);
+void PutProject(GameState& state, Square anchor, Field& field, ObjectTable& objects, int objectNo);
 
 // Whether the current project fits at any anchor of the field.
 bool ProjectFitsAnywhere(GameState& state, const Field& field);

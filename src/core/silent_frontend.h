@@ -11,7 +11,7 @@ namespace marevold {
 class SilentFrontend final : public Frontend {
   public:
     void ShowStatus(std::string_view) override {}
-    void DrawSquare(Side, int, int, CellCode) override {}
+    void DrawSquare(Side, Square, CellCode) override {}
     void SetLabelLit(Side, LabelStrip, int, bool) override {}
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetFieldEnabled(Side, bool) override {}

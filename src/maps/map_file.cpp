@@ -18,25 +18,23 @@ bool OwnerTable(const ObjectTable& objects, std::array<int, kFieldBytes>& owner)
     for (int n = 1; n <= kObjectCount; ++n)
         for (int p = 1; p <= ObjectSize(n); ++p) {
             const Square& part = objects.Part(n, p);
-            if (!InField(part.Column, part.Row)) return false;
-            int& slot = owner[static_cast<std::size_t>(FieldIndex(part.Column, part.Row))];
+            if (!InField(part)) return false;
+            int& slot = owner[static_cast<std::size_t>(FieldIndex(part))];
             if (slot != 0) return false;
             slot = n;
         }
     return true;
 }
 
-int OwnerAt(const std::array<int, kFieldBytes>& owner, int column, int row) {
-    return owner[static_cast<std::size_t>(FieldIndex(column, row))];
+int OwnerAt(const std::array<int, kFieldBytes>& owner, Square square) {
+    return owner[static_cast<std::size_t>(FieldIndex(square))];
 }
 
-bool TouchesAnother(const std::array<int, kFieldBytes>& owner, int column, int row) {
-    const int self = OwnerAt(owner, column, row);
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && OwnerAt(owner, c, r) != 0 && OwnerAt(owner, c, r) != self)
-                return true;
-    return false;
+bool TouchesAnother(const std::array<int, kFieldBytes>& owner, Square square) {
+    const int self = OwnerAt(owner, square);
+    return AnyAround(square, [&](Square s) {
+        return InField(s) && OwnerAt(owner, s) != 0 && OwnerAt(owner, s) != self;
+    });
 }
 
 }  // namespace
@@ -47,11 +45,11 @@ bool MapIsPlayable(const MapData& map) {
     for (int column = 0; column < kFieldSize; ++column)
         for (int row = 0; row < kFieldSize; ++row) {
             const CellCode code = map.MapField.At(column, row);
-            const int object = OwnerAt(owner, column, row);
+            const int object = OwnerAt(owner, {column, row});
             if (object == 0) {
                 if (!IsFreeCode(code)) return false;
             } else if (code != KindWholeCode(ObjectKind(object).Kind) ||
-                       TouchesAnother(owner, column, row)) {
+                       TouchesAnother(owner, {column, row})) {
                 return false;
             }
         }

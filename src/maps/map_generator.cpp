@@ -17,38 +17,31 @@ CellCode GridAt(const MapGenerator& generator, int i, int j) {
     return generator.Grid[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
-bool NeighbourhoodFree(const Field& field, int column, int row) {
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && !IsFreeCode(field.At(c, r))) return false;
-    return true;
+bool NeighbourhoodFree(const Field& field, Square square) {
+    return !AnyAround(square, [&](Square s) { return InField(s) && !IsFreeCode(field.At(s)); });
 }
 
-bool NeighbourhoodHoldsPart(const Field& field, int column, int row) {
-    for (int c = column - 1; c <= column + 1; ++c)
-        for (int r = row - 1; r <= row + 1; ++r)
-            if (InField(c, r) && IsWholeCode(field.At(c, r))) return true;
-    return false;
+bool NeighbourhoodHoldsPart(const Field& field, Square square) {
+    return AnyAround(square, [&](Square s) { return InField(s) && IsWholeCode(field.At(s)); });
 }
 
 bool FitsAnywhere(const MapGenerator& generator, const Field& field) {
     for (int column = 0; column < kFieldSize; ++column)
         for (int row = 0; row < kFieldSize; ++row)
-            if (MapShapeFits(generator, field, column, row)) return true;
+            if (MapShapeFits(generator, field, {column, row})) return true;
     return false;
 }
 
 // Writes the shape and records its squares as the object's parts in grid order.
-void PutMapShape(const MapGenerator& generator, MapData& map, int column, int row) {
+void PutMapShape(const MapGenerator& generator, MapData& map, Square centre) {
     int part = 1;
     for (int i = 0; i < kGridSize; ++i)
         for (int j = 0; j < kGridSize; ++j) {
             const CellCode code = GridAt(generator, i, j);
             if (IsFreeCode(code)) continue;
-            const int c = column + i - kCentre;
-            const int r = row + j - kCentre;
-            map.MapField.At(c, r) = code;
-            if (part <= kMaxParts) map.MapObjects.Part(generator.ObjectNo, part) = Square{c, r};
+            const Square s{centre.Column + i - kCentre, centre.Row + j - kCentre};
+            map.MapField.At(s) = code;
+            if (part <= kMaxParts) map.MapObjects.Part(generator.ObjectNo, part) = s;
             ++part;
         }
 }
@@ -87,7 +80,9 @@ void BuildMapShape(MapGenerator& generator) {
     generator.Bounds = {minI, minJ, maxI, maxJ};
 }
 
-bool MapShapeFits(const MapGenerator& generator, const Field& field, int column, int row) {
+bool MapShapeFits(const MapGenerator& generator, const Field& field, Square centre) {
+    const int column = centre.Column;
+    const int row = centre.Row;
     const auto& b = generator.Bounds;
     if (column - kCentre + b[0] < 0 || column - kCentre + b[2] >= kFieldSize ||
         row - kCentre + b[1] < 0 || row - kCentre + b[3] >= kFieldSize)
@@ -95,9 +90,8 @@ bool MapShapeFits(const MapGenerator& generator, const Field& field, int column,
     for (int i = 0; i < kGridSize; ++i)
         for (int j = 0; j < kGridSize; ++j) {
             if (IsFreeCode(GridAt(generator, i, j))) continue;
-            const int c = column + i - kCentre;
-            const int r = row + j - kCentre;
-            if (!InField(c, r) || !NeighbourhoodFree(field, c, r)) return false;
+            const Square s{column + i - kCentre, row + j - kCentre};
+            if (!InField(s) || !NeighbourhoodFree(field, s)) return false;
         }
     return true;
 }
@@ -121,8 +115,8 @@ void GenerateMap(Game& game, const std::function<void()>& processEvents) {
         generator.Rotation = game.Random(kRotationSteps) * kRotationStep;
         BuildMapShape(generator);
 
-        if (MapShapeFits(generator, map.MapField, column, row)) {
-            PutMapShape(generator, map, column, row);
+        if (MapShapeFits(generator, map.MapField, {column, row})) {
+            PutMapShape(generator, map, {column, row});
             Advance(generator);
         }
         // A map that leaves no room for the shape just tried is thrown away, also when it is
@@ -140,15 +134,14 @@ void ApplySeparationToMap(MapData& map, bool separation) {
         return;
     }
     const Field parts = field;
-    for (int column = 0; column < kFieldSize; ++column)
-        for (int row = 0; row < kFieldSize; ++row) {
-            CellCode& code = field.At(column, row);
-            if (NeighbourhoodHoldsPart(parts, column, row)) {
-                if (code == kLand) code = kOcean;
-            } else if (code == kOcean) {
-                code = kLand;
-            }
+    ForEachSquare([&](Square s) {
+        CellCode& code = field.At(s);
+        if (NeighbourhoodHoldsPart(parts, s)) {
+            if (code == kLand) code = kOcean;
+        } else if (code == kOcean) {
+            code = kLand;
         }
+    });
 }
 
 }  // namespace marevold

@@ -26,9 +26,9 @@ struct MapGenerator {
 // part codes of the manual placement.
 void BuildMapShape(MapGenerator& generator);
 
-// Whether the generator's shape fits with its centre on (column, row): inside the field, and
-// no part on or next to an occupied square of the field.
-bool MapShapeFits(const MapGenerator& generator, const Field& field, int column, int row);
+// Whether the generator's shape fits with its centre on the square: inside the field, and no
+// part on or next to an occupied square of the field.
+bool MapShapeFits(const MapGenerator& generator, const Field& field, Square centre);
 
 // An empty map: land everywhere under separation, else ocean.
 void ClearMap(MapData& map, bool separation);

@@ -82,8 +82,7 @@ bool IsShotCode(CellCode c) {
 
 int CountSquares(const Field& field, bool (*test)(CellCode)) {
     int count = 0;
-    for (int c = 0; c < kFieldSize; ++c)
-        for (int r = 0; r < kFieldSize; ++r) count += test(field.At(c, r)) ? 1 : 0;
+    ForEachSquare([&](Square s) { count += test(field.At(s)) ? 1 : 0; });
     return count;
 }
 
@@ -197,7 +196,7 @@ void RevealKeyTyped(Game& game, char key) {
     for (int p = 1; p <= size; ++p) {
         const Square sq = objects.Part(objectNo, p);
         if (!sq.IsSet() || sq.Column >= kFieldSize || sq.Row >= kFieldSize) continue;
-        const CellCode code = game.State.Computer().Field.At(sq.Column, sq.Row);
+        const CellCode code = game.State.Computer().Field.At(sq);
         CellCode lit = code;
         switch (code) {
             case kWounded:
@@ -219,7 +218,7 @@ void RevealKeyTyped(Game& game, char key) {
             default:
                 if (IsWholeCode(code)) lit = static_cast<CellCode>(code + 1);
         }
-        game.Ui().DrawSquare(Side::Computer, sq.Column, sq.Row, lit);
+        game.Ui().DrawSquare(Side::Computer, sq, lit);
     }
     game.Ui().Wait(kRevealSeconds);
     for (int p = 1; p <= size; ++p) {

@@ -15,8 +15,8 @@ constexpr std::string_view kMissesHeading = "Промахи ...";
 class SquareList {
   public:
     explicit SquareList(std::string_view title) : text_(title) {}
-    void Add(int column, int row, std::string_view after = ", ") {
-        text_ += SquareName(column, row);
+    void Add(Square square, std::string_view after = ", ") {
+        text_ += SquareName(square);
         text_ += after;
         empty_ = false;
     }
@@ -39,17 +39,14 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
     SquareList ocean("Океан: ");
     SquareList land("Суша: ");
     SquareList wounds("Ранения: ");
-    for (int column = 0; column < kFieldSize; ++column)
-        for (int row = 0; row < kFieldSize; ++row) {
-            const CellCode code = field.At(column, row);
-            if (code == kMissOcean || code == kMissLand) both.Add(column, row);
-            if (code == kMissOcean) ocean.Add(column, row);
-            if (code == kMissLand) land.Add(column, row);
-            // A wounded square of the cross is marked: its wounds change the course of the game.
-            if (code == kWounded)
-                wounds.Add(column, row,
-                           objects.HasSquare(kCrossObject, {column, row}) ? " (+), " : ", ");
-        }
+    ForEachSquare([&](Square s) {
+        const CellCode code = field.At(s);
+        if (code == kMissOcean || code == kMissLand) both.Add(s);
+        if (code == kMissOcean) ocean.Add(s);
+        if (code == kMissLand) land.Add(s);
+        // A wounded square of the cross is marked: its wounds change the course of the game.
+        if (code == kWounded) wounds.Add(s, objects.HasSquare(kCrossObject, s) ? " (+), " : ", ");
+    });
     if (separation) {
         report.push_back(ocean.Finish());
         report.push_back(land.Finish());
@@ -62,8 +59,7 @@ void AddFieldLines(std::vector<std::string>& report, const GameState& state, Sid
     bool any = false;
     for (int n = 1; n <= kObjectCount; ++n) {
         const Square first = objects.Part(n, 1);
-        if (!InField(first.Column, first.Row) || !IsKilledCode(field.At(first.Column, first.Row)))
-            continue;
+        if (!InField(first) || !IsKilledCode(field.At(first))) continue;
         if (any) destroyed += "\r\n  >> ";
         destroyed += ObjectLogName(n) + " (" + JoinedSquares(objects, n) + "); ";
         any = true;

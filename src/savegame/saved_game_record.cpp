@@ -172,9 +172,8 @@ std::string CheckSide(const GameState& s, Side side, int placedObjects) {
         int killedParts = 0;
         for (int p = 1; p <= ObjectSize(n); ++p) {
             const Square part = objects.Part(n, p);
-            if (!InField(part.Column, part.Row))
-                return "часть объекта " + std::to_string(n) + name + " вне поля";
-            const auto index = static_cast<std::size_t>(FieldIndex(part.Column, part.Row));
+            if (!InField(part)) return "часть объекта " + std::to_string(n) + name + " вне поля";
+            const auto index = static_cast<std::size_t>(FieldIndex(part));
             if (owned[index])
                 return "объекты" + std::string(name) + " на одной клетке (объект " +
                        std::to_string(n) + ")";

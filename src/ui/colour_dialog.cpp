@@ -162,7 +162,7 @@ ColourDialog::ColourDialog(SquareImages& images, WindowSettings& settings,
     for (int column = 0; column < 2; ++column) {
         for (int row = 0; row < kColourLegendRows; ++row) {
             legend_->SetCode(
-                column, row,
+                {column, row},
                 ColourLegend()[static_cast<size_t>(row)][static_cast<size_t>(column)].Code);
         }
     }

@@ -45,7 +45,7 @@ LegendDialog::LegendDialog(const SquareImages& images, WindowSettings& settings,
         const LegendStrip& strip = LegendStrips()[static_cast<size_t>(i)];
         auto* pictures = new SquareGrid(images, 8, 1, this);
         pictures->setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (int n = 0; n < 8; ++n) pictures->SetCode(n, 0, strip.Codes[static_cast<size_t>(n)]);
+        for (int n = 0; n < 8; ++n) pictures->SetCode({n, 0}, strip.Codes[static_cast<size_t>(n)]);
         strips_[static_cast<size_t>(i)] = pictures;
         grid->addWidget(pictures, i, 0, Qt::AlignVCenter);
         grid->addWidget(new QLabel(QString::fromUtf8(strip.Label), this), i, 1, Qt::AlignVCenter);

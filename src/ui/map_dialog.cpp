@@ -115,7 +115,7 @@ void MapDialog::DrawPreview() {
     const Field& field = game_.Map.Data.MapField;
     for (int column = 0; column < kFieldSize; ++column)
         for (int row = 0; row < kFieldSize; ++row) {
-            preview_->SetCode(column, row, field.At(column, row));
+            preview_->SetCode({column, row}, field.At(column, row));
             QCoreApplication::processEvents();
         }
 }

@@ -141,7 +141,7 @@ void ProjectDialog::ShowProject() {
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 5; ++j) {
             preview_->SetCode(
-                i, j, game_.State.ProjectGrid[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+                {i, j}, game_.State.ProjectGrid[static_cast<size_t>(i)][static_cast<size_t>(j)]);
         }
     }
 }

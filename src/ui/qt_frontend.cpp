@@ -24,8 +24,8 @@ void QtFrontend::ShowStatus(std::string_view text) {
     window_.ShowStatusText(FromUtf8(text));
 }
 
-void QtFrontend::DrawSquare(Side side, int column, int row, CellCode image) {
-    window_.Field(side).SetCode(column, row, image);
+void QtFrontend::DrawSquare(Side side, Square square, CellCode image) {
+    window_.Field(side).SetCode(square, image);
 }
 
 void QtFrontend::SetLabelLit(Side side, LabelStrip strip, int index, bool lit) {

@@ -45,19 +45,24 @@ SquareGrid::SquareGrid(const SquareImages& images, int columns, int rows, QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SquareGrid::SetCode(int column, int row, CellCode code) {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
-    codes_[static_cast<size_t>(column * rows_ + row)] = code;
-    update(CellRect(column, row));
+bool SquareGrid::HasCell(Square square) const {
+    return square.Column >= 0 && square.Column < columns_ && square.Row >= 0 && square.Row < rows_;
 }
 
-CellCode SquareGrid::Code(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kOcean;
-    return codes_[static_cast<size_t>(column * rows_ + row)];
+void SquareGrid::SetCode(Square square, CellCode code) {
+    if (!HasCell(square)) return;
+    codes_[static_cast<size_t>(square.Column * rows_ + square.Row)] = code;
+    update(CellRect(square));
 }
 
-QRect SquareGrid::CellRect(int column, int row) const {
-    return QRect(kBorder + column * kPitch, kBorder + row * kPitch, kSquarePixels, kSquarePixels);
+CellCode SquareGrid::Code(Square square) const {
+    if (!HasCell(square)) return kOcean;
+    return codes_[static_cast<size_t>(square.Column * rows_ + square.Row)];
+}
+
+QRect SquareGrid::CellRect(Square square) const {
+    return QRect(kBorder + square.Column * kPitch, kBorder + square.Row * kPitch, kSquarePixels,
+                 kSquarePixels);
 }
 
 std::optional<Square> SquareGrid::SquareAt(QPoint point) const {
@@ -72,17 +77,17 @@ std::optional<Square> SquareGrid::SquareAt(QPoint point) const {
 
 void SquareGrid::SetFocusSquare(std::optional<Square> square) {
     if (square == focus_) return;
-    if (focus_) update(CellRect(focus_->Column, focus_->Row));
+    if (focus_) update(CellRect(*focus_));
     focus_ = square;
-    if (focus_) update(CellRect(focus_->Column, focus_->Row));
+    if (focus_) update(CellRect(*focus_));
 }
 
 void SquareGrid::PointAt(Square square, Qt::KeyboardModifiers modifiers) {
-    emit PointerMoved(SquareAt(CellRect(square.Column, square.Row).center()), modifiers);
+    emit PointerMoved(SquareAt(CellRect(square).center()), modifiers);
 }
 
 void SquareGrid::Press(Square square, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    emit ButtonReleased(SquareAt(CellRect(square.Column, square.Row).center()), button, modifiers);
+    emit ButtonReleased(SquareAt(CellRect(square).center()), button, modifiers);
 }
 
 void SquareGrid::paintEvent(QPaintEvent* event) {
@@ -103,13 +108,13 @@ void SquareGrid::paintEvent(QPaintEvent* event) {
     painter.drawLine(right, 0, right, bottom);
     for (int column = 0; column < columns_; ++column) {
         for (int row = 0; row < rows_; ++row) {
-            const QRect cell = CellRect(column, row);
+            const QRect cell = CellRect({column, row});
             if (event->rect().intersects(cell)) {
-                painter.drawImage(cell, images_.Image(Code(column, row)));
+                painter.drawImage(cell, images_.Image(Code({column, row})));
             }
         }
     }
-    if (focus_) DrawFocusRectangle(painter, CellRect(focus_->Column, focus_->Row));
+    if (focus_) DrawFocusRectangle(painter, CellRect(*focus_));
 }
 
 void SquareGrid::mouseMoveEvent(QMouseEvent* event) {

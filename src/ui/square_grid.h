@@ -23,9 +23,9 @@ class SquareGrid : public QWidget {
 
     SquareGrid(const SquareImages& images, int columns, int rows, QWidget* parent = nullptr);
 
-    void SetCode(int column, int row, CellCode code);
-    CellCode Code(int column, int row) const;
-    QRect CellRect(int column, int row) const;
+    void SetCode(Square square, CellCode code);
+    CellCode Code(Square square) const;
+    QRect CellRect(Square square) const;
     // The cell under a point of the widget; nothing on the border or beyond the last cell.
     std::optional<Square> SquareAt(QPoint point) const;
 
@@ -50,6 +50,8 @@ class SquareGrid : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    bool HasCell(Square square) const;
+
     const SquareImages& images_;
     int columns_;
     int rows_;

@@ -87,7 +87,7 @@ TEST_F(ComputerTurnTest, OutcomeOfTheComputersShotByTheCodeOfTheSquare) {
         EXPECT_EQ(Reports(), c.reports);
         EXPECT_EQ(game.State.Computer().Moves, 1);
         EXPECT_TRUE(LoggedWithStamp("Ход компьютера: " + SquareName(c.target) + " [" +
-                                    BlockText(c.target.Column, c.target.Row) + "]."));
+                                    BlockText(c.target) + "]."));
         EXPECT_EQ(game.State.TurnSide, Side::Player);
         EXPECT_EQ(game.State.GameSavable, 1);
     }
@@ -217,8 +217,7 @@ TEST_F(ComputerTurnTest, DestroyedAntiRadarLetsTheComputerLookIntoABlock) {
                                 Msg::ComputerChoseRadarBlock, Msg::ComputerRadarAnswered}));
     const Square area = game.State.Computer().RadarArea;
     ASSERT_TRUE(area.IsSet());
-    EXPECT_TRUE(
-        LoggedWithStamp("Компьютер выбрал квадрат [" + BlockText(area.Column, area.Row) + "]."));
+    EXPECT_TRUE(LoggedWithStamp("Компьютер выбрал квадрат [" + BlockText(area) + "]."));
     // The player is never told what the computer learnt.
     EXPECT_FALSE(WasLogged("Сообщение. " + std::string(MessageText(Msg::ComputerChoseRadarBlock))));
 }

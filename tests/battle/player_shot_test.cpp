@@ -74,7 +74,7 @@ TEST_F(PlayerShotTest, OutcomeOfAShotByTheCodeOfTheSquare) {
         EXPECT_EQ(game.State.Player().Moves, 1);
         EXPECT_EQ(game.State.Player().LastShot, c.square);
         EXPECT_TRUE(LoggedWithStamp("Ход игрока: " + SquareName(c.square) + " [" +
-                                    BlockText(c.square.Column, c.square.Row) + "]."));
+                                    BlockText(c.square) + "]."));
         EXPECT_EQ(ui.Events.back(), "marker 2");
         EXPECT_TRUE(game.View.FieldEnabled[1]);
     }

@@ -45,7 +45,7 @@ class TypingPlayer {
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r) {
                         GameState copy = state;
-                        if (ProjectFits(copy, c, r, state.Player().Field))
+                        if (ProjectFits(copy, {c, r}, state.Player().Field))
                             choices.push_back({c, r});
                     }
                 return Click("player", choices);

@@ -245,7 +245,7 @@ TEST_F(FitTest, BoundsOfTheField) {
     for (const Case& c : cases) {
         GameState state = StateFor(c.Kind, c.Modification, c.Rotation);
         state.PlacementFits = c.Fits ? 0 : 1;
-        EXPECT_EQ(ProjectFits(state, c.X, c.Y, field), c.Fits)
+        EXPECT_EQ(ProjectFits(state, {c.X, c.Y}, field), c.Fits)
             << Describe(c.Kind, c.Modification, c.Rotation) << " at " << c.X << ", " << c.Y;
         EXPECT_EQ(state.PlacementFits, c.Fits ? 1 : 0);
     }
@@ -255,23 +255,23 @@ TEST_F(FitTest, BoundsOfTheField) {
 TEST_F(FitTest, EveryNeighbourOfEveryPartMustBeFree) {
     field.At(5, 5) = kWhole;
     GameState boat = StateFor(kBoat, 1, 0);
-    EXPECT_FALSE(ProjectFits(boat, 6, 6, field)) << "diagonal neighbour";
-    EXPECT_FALSE(ProjectFits(boat, 4, 5, field));
-    EXPECT_FALSE(ProjectFits(boat, 5, 5, field));
-    EXPECT_TRUE(ProjectFits(boat, 7, 7, field));
-    EXPECT_TRUE(ProjectFits(boat, 5, 7, field));
+    EXPECT_FALSE(ProjectFits(boat, {6, 6}, field)) << "diagonal neighbour";
+    EXPECT_FALSE(ProjectFits(boat, {4, 5}, field));
+    EXPECT_FALSE(ProjectFits(boat, {5, 5}, field));
+    EXPECT_TRUE(ProjectFits(boat, {7, 7}, field));
+    EXPECT_TRUE(ProjectFits(boat, {5, 7}, field));
 
     // A destroyer whose last part would touch the boat at a corner.
     GameState destroyer = StateFor(kDestroyer, 1, 0);
-    EXPECT_FALSE(ProjectFits(destroyer, 2, 4, field));
-    EXPECT_TRUE(ProjectFits(destroyer, 1, 3, field));
+    EXPECT_FALSE(ProjectFits(destroyer, {2, 4}, field));
+    EXPECT_TRUE(ProjectFits(destroyer, {1, 3}, field));
 
     field.Fill(kLand);
     for (CellCode blocker :
          {kDotOcean, kWounded, kMissOcean, kWholeMine, kKilledRadar, kDotLand, kMissLand}) {
         field.At(10, 10) = blocker;
-        EXPECT_FALSE(ProjectFits(boat, 11, 11, field)) << "code " << int(blocker);
-        EXPECT_TRUE(ProjectFits(boat, 12, 12, field)) << "land is free";
+        EXPECT_FALSE(ProjectFits(boat, {11, 11}, field)) << "code " << int(blocker);
+        EXPECT_TRUE(ProjectFits(boat, {12, 12}, field)) << "land is free";
     }
 }
 
@@ -279,8 +279,8 @@ TEST_F(FitTest, PutProjectWritesPartsAndSlotsInPartOrder) {
     GameState state = StateFor(kCarrier, 2, 90);
     ObjectTable objects;
     objects.Part(kCarrierObject, 5) = Square{1, 1};
-    ASSERT_TRUE(ProjectFits(state, 7, 7, field));
-    PutProject(state, 7, 7, field, objects, kCarrierObject);
+    ASSERT_TRUE(ProjectFits(state, {7, 7}, field));
+    PutProject(state, {7, 7}, field, objects, kCarrierObject);
 
     const std::array<Square, 5> expected = {Square{6, 8}, Square{7, 5}, Square{7, 6}, Square{7, 7},
                                             Square{7, 8}};
@@ -290,12 +290,12 @@ TEST_F(FitTest, PutProjectWritesPartsAndSlotsInPartOrder) {
     int parts = 0;
     for (CellCode code : field.Cells) parts += code == kWhole ? 1 : 0;
     EXPECT_EQ(parts, 5);
-    for (const Square& sq : expected) EXPECT_EQ(field.At(sq.Column, sq.Row), kWhole);
+    for (const Square& sq : expected) EXPECT_EQ(field.At(sq), kWhole);
 
     // A one-square object writes its own code and only its first slot.
     GameState mine = StateFor(kMine, 1, 0);
     objects.Part(kFirstMineObject, 2) = Square{9, 9};
-    PutProject(mine, 0, 14, field, objects, kFirstMineObject);
+    PutProject(mine, {0, 14}, field, objects, kFirstMineObject);
     EXPECT_EQ(field.At(0, 14), kWholeMine);
     EXPECT_EQ(objects.Part(kFirstMineObject, 1), (Square{0, 14}));
     EXPECT_EQ(objects.Part(kFirstMineObject, 2), (Square{9, 9}));
@@ -316,7 +316,7 @@ TEST_F(FitTest, FitsAnywhereFindsTheLastFreeBlock) {
     GameState done = StateFor(kPlacedAllKind, 1, 0);
     field.Fill(kWhole);
     EXPECT_TRUE(ProjectFitsAnywhere(done, field));
-    EXPECT_TRUE(ProjectFits(done, 14, 0, field));
+    EXPECT_TRUE(ProjectFits(done, {14, 0}, field));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST_F(MapsTest, GeneratorShapesAreTheManualPlacementShapes) {
                 field.At(7, 7) = kWhole;
                 for (int c = 0; c < kFieldSize; ++c)
                     for (int r = 0; r < kFieldSize; ++r)
-                        ASSERT_EQ(MapShapeFits(generator, field, c, r),
-                                  ProjectFits(state, c, r, field))
+                        ASSERT_EQ(MapShapeFits(generator, field, {c, r}),
+                                  ProjectFits(state, {c, r}, field))
                             << kind << " " << modification << " " << rotation << " at "
                             << SquareName(c, r);
             }

@@ -184,8 +184,7 @@ TEST_F(HostileRecordTest, ValuesTheGameNeverWritesAreRefused) {
     const GameState& s = game.State;
     const auto partAt = [&](Side side, int n, int p) {
         const Square sq = s.Of(side).Objects.Part(n, p);
-        return (side == Side::Player ? 7u : 232u) +
-               static_cast<std::size_t>(FieldIndex(sq.Column, sq.Row));
+        return (side == Side::Player ? 7u : 232u) + static_cast<std::size_t>(FieldIndex(sq));
     };
     struct Case {
         const char* what;

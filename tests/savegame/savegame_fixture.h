@@ -29,7 +29,7 @@ class QuietFrontend : public Frontend {
     std::string Status;
 
     void ShowStatus(std::string_view text) override { Status = text; }
-    void DrawSquare(Side, int, int, CellCode) override { ++Draws; }
+    void DrawSquare(Side, Square, CellCode) override { ++Draws; }
     void SetLabelLit(Side, LabelStrip, int, bool) override {}
     void ShowBlockNumber(Side, std::string_view) override {}
     void SetFieldEnabled(Side, bool) override {}

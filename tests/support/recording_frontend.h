@@ -40,10 +40,10 @@ class RecordingFrontend : public Frontend {
         Statuses.emplace_back(text);
         Events.push_back("status: " + std::string(text));
     }
-    void DrawSquare(Side side, int column, int row, CellCode image) override {
-        Draws.push_back({side, column, row, image});
-        Events.push_back("draw " + std::to_string(int(side)) + " " + std::to_string(column) + " " +
-                         std::to_string(row) + " " + std::to_string(int(image)));
+    void DrawSquare(Side side, Square square, CellCode image) override {
+        Draws.push_back({side, square.Column, square.Row, image});
+        Events.push_back("draw " + std::to_string(int(side)) + " " + std::to_string(square.Column) +
+                         " " + std::to_string(square.Row) + " " + std::to_string(int(image)));
     }
     void SetLabelLit(Side side, LabelStrip strip, int index, bool lit) override {
         Events.push_back("lit " + std::to_string(int(side)) +

@@ -21,7 +21,7 @@ int LitCount(LabelStripView& strip) {
 }
 
 QPoint CellCentre(const SquareGrid& grid, int column, int row) {
-    return grid.CellRect(column, row).center();
+    return grid.CellRect({column, row}).center();
 }
 
 }  // namespace
@@ -73,11 +73,11 @@ class FieldViewsTest : public QObject {
             game.State.Player().RadarArea = Square{6, 6};
         }
         RedrawField(game, Side::Computer, true);
-        QCOMPARE(int(window.Field(Side::Computer).Code(7, 7)), shown);
+        QCOMPARE(int(window.Field(Side::Computer).Code({7, 7})), shown);
         // The player's own field is never masked.
         game.State.Player().Field.At(2, 2) = static_cast<CellCode>(code);
         RedrawField(game, Side::Player, true);
-        QCOMPARE(int(window.Field(Side::Player).Code(2, 2)), code);
+        QCOMPARE(int(window.Field(Side::Player).Code({2, 2})), code);
     }
 
     void ANewGameShowsEmptyFieldsAndThePrompt() {
@@ -86,7 +86,7 @@ class FieldViewsTest : public QObject {
         for (Side side : {Side::Player, Side::Computer}) {
             for (int c = 0; c < kFieldSize; ++c) {
                 for (int r = 0; r < kFieldSize; ++r)
-                    QCOMPARE(int(window.Field(side).Code(c, r)), 6);
+                    QCOMPARE(int(window.Field(side).Code({c, r})), 6);
             }
             QCOMPARE(window.BlockIndicator(side).text(), QStringLiteral("??"));
         }

@@ -76,7 +76,7 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(int(game.State.PlaceObjectNo), kPlacedAllObject);
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c) {
-            for (int r = 0; r < kFieldSize; ++r) parts += IsPartCode(own.Code(c, r)) ? 1 : 0;
+            for (int r = 0; r < kFieldSize; ++r) parts += IsPartCode(own.Code({c, r})) ? 1 : 0;
         }
         QCOMPARE(parts, 49);
         // The battle: the focus square has gone over to the computer's field.
@@ -88,7 +88,7 @@ class KeyboardPlayTest : public QObject {
             const int before = game.State.Player().Moves;
             Press(window, Qt::Key_Enter);  // the keypad's Enter too
             QCOMPARE(int(game.State.Player().Moves), before + 1);
-            QVERIFY(enemy.Code((shot * 4) % kFieldSize, (shot * 3) % kFieldSize) != kOcean ||
+            QVERIFY(enemy.Code({(shot * 4) % kFieldSize, (shot * 3) % kFieldSize}) != kOcean ||
                     game.State.GamePhase != Phase::PlayerShot);
         }
         QVERIFY(game.State.Player().Moves >= 1);
@@ -146,7 +146,7 @@ class KeyboardPlayTest : public QObject {
         WindowFixture fixture;
         MainWindow& window = OpenWithKeyboard(fixture);
         SquareGrid& own = window.Field(Side::Player);
-        const QRect cell = own.CellRect(3, 4);
+        const QRect cell = own.CellRect({3, 4});
         const QImage before = own.grab().toImage();
         own.SetFocusSquare(Square{3, 4});
         const QImage after = own.grab().toImage();
@@ -162,7 +162,7 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(at(after, cell.center().x(), cell.center().y()),
                  at(before, cell.center().x(), cell.center().y()));
         // The neighbouring cell is untouched.
-        const QRect next = own.CellRect(4, 4);
+        const QRect next = own.CellRect({4, 4});
         QCOMPARE(at(after, next.left(), next.top()), at(before, next.left(), next.top()));
         own.SetFocusSquare(std::nullopt);
         QCOMPARE(own.grab().toImage(), before);

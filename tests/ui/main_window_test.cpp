@@ -186,7 +186,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!window.Action(Command::Dots).isChecked());
         window.Action(Command::Separation).trigger();
         QCOMPARE(int(game.Settings.SeparationOption), 1);
-        QCOMPARE(int(window.Field(Side::Player).Code(0, 0)), 23);  // nothing placed: all land
+        QCOMPARE(int(window.Field(Side::Player).Code({0, 0})), 23);  // nothing placed: all land
         window.Action(Command::LevelStrong).trigger();
         game.State.ScoredLevel = 3;
         window.Action(Command::LevelWeak).trigger();
@@ -418,8 +418,8 @@ class MainWindowTest : public QObject {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
         SquareGrid& field = window.Field(Side::Player);
-        QTest::mouseMove(&field, field.CellRect(5, 5).center());
-        QTest::mouseClick(&field, Qt::RightButton, Qt::NoModifier, field.CellRect(5, 5).center());
+        QTest::mouseMove(&field, field.CellRect({5, 5}).center());
+        QTest::mouseClick(&field, Qt::RightButton, Qt::NoModifier, field.CellRect({5, 5}).center());
         QWidget* dialog = window.ProjectWindow();
         QVERIFY(dialog->isVisible());
         QVERIFY(!window.isEnabled());

@@ -36,7 +36,7 @@ void AnswerInfoBox(MainWindow& window, QString* text) {
 bool PreviewShowsTheMap(MapDialog& dialog, const MapData& map) {
     for (int c = 0; c < kFieldSize; ++c)
         for (int r = 0; r < kFieldSize; ++r)
-            if (dialog.Preview().Code(c, r) != map.MapField.At(c, r)) return false;
+            if (dialog.Preview().Code({c, r}) != map.MapField.At(c, r)) return false;
     return true;
 }
 
@@ -67,7 +67,8 @@ class MapDialogTest : public QObject {
         // Whole parts show as they are: the preview is not masked.
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c)
-            for (int r = 0; r < kFieldSize; ++r) parts += IsWholeCode(dialog->Preview().Code(c, r));
+            for (int r = 0; r < kFieldSize; ++r)
+                parts += IsWholeCode(dialog->Preview().Code({c, r}));
         QCOMPARE(parts, 49);
 
         const MapData applied = game.Map.Data;
@@ -78,7 +79,7 @@ class MapDialogTest : public QObject {
         QVERIFY(window.isEnabled());
         QVERIFY(window.GameLogWindow()->isEnabled());
         QCOMPARE(game.State.Player().Field, applied.MapField);
-        QCOMPARE(window.Field(Side::Player).Code(3, 3), applied.MapField.At(3, 3));
+        QCOMPARE(window.Field(Side::Player).Code({3, 3}), applied.MapField.At(3, 3));
         QVERIFY(window.Field(Side::Computer).isEnabled());
         const WindowSettings ini(fixture.DataFile("mrvd.ini"), {});
         QCOMPARE(ini.ReadInteger(QStringLiteral("MapForm"), QStringLiteral("Left"), -1), 60);

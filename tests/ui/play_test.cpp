@@ -14,7 +14,7 @@ using marevold::ui::testing::WindowFixture;
 namespace {
 
 void PointAndClick(SquareGrid& field, int column, int row) {
-    const QPoint centre = field.CellRect(column, row).center();
+    const QPoint centre = field.CellRect({column, row}).center();
     QTest::mouseMove(&field, centre);
     QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -44,8 +44,8 @@ class PlayTest : public QObject {
         int parts = 0;
         for (int c = 0; c < kFieldSize; ++c) {
             for (int r = 0; r < kFieldSize; ++r) {
-                QCOMPARE(own.Code(c, r), game.State.Player().Field.At(c, r));
-                parts += IsPartCode(own.Code(c, r)) ? 1 : 0;
+                QCOMPARE(own.Code({c, r}), game.State.Player().Field.At(c, r));
+                parts += IsPartCode(own.Code({c, r})) ? 1 : 0;
             }
         }
         QCOMPARE(parts, 5 + 5 + 4 + 2 * 4 + 3 * 3 + 4 * 2 + 5 + 3 + 1 + 1);
@@ -60,7 +60,8 @@ class PlayTest : public QObject {
             const int before = game.State.Player().Moves;
             PointAndClick(enemy, column, row);
             QCOMPARE(int(game.State.Player().Moves), before + 1);
-            QVERIFY(enemy.Code(column, row) != kOcean || game.State.GamePhase != Phase::PlayerShot);
+            QVERIFY(enemy.Code({column, row}) != kOcean ||
+                    game.State.GamePhase != Phase::PlayerShot);
             if (game.State.GamePhase == Phase::PlayerShot) QCOMPARE(int(game.State.TurnSide), 1);
         }
         QVERIFY(game.State.Computer().Moves > 0 || game.State.Player().Moves == 6);

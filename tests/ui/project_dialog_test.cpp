@@ -75,10 +75,11 @@ class ProjectDialogTest : public QObject {
         // The preview shows the grid the rules built for the new choice.
         for (int i = 0; i < 5; ++i) {
             for (int j = 0; j < 5; ++j) {
-                QCOMPARE(dialog.Preview().Code(i, j), game.State.ProjectGrid[size_t(i)][size_t(j)]);
+                QCOMPARE(dialog.Preview().Code({i, j}),
+                         game.State.ProjectGrid[size_t(i)][size_t(j)]);
             }
         }
-        QCOMPARE(int(dialog.Preview().Code(2, 2)), int(kWhole));
+        QCOMPARE(int(dialog.Preview().Code({2, 2})), int(kWhole));
         dialog.reject();
         QCOMPARE(int(game.State.ProjectModification), 16);
         QCOMPARE(game.State.ProjectRotation, 0);
@@ -99,9 +100,9 @@ class ProjectDialogTest : public QObject {
         BuildProject(game.State, true);
         ProjectDialog& dialog = *window.ProjectWindow();
         dialog.Open();
-        QCOMPARE(int(dialog.Preview().Code(2, 2)), int(kWhole));
-        QCOMPARE(int(dialog.Preview().Code(1, 1)), int(kOcean));
-        QCOMPARE(int(dialog.Preview().Code(0, 0)), int(kLand));
+        QCOMPARE(int(dialog.Preview().Code({2, 2})), int(kWhole));
+        QCOMPARE(int(dialog.Preview().Code({1, 1})), int(kOcean));
+        QCOMPARE(int(dialog.Preview().Code({0, 0})), int(kLand));
         dialog.accept();
     }
 };

@@ -21,7 +21,7 @@ using marevold::ui::testing::WindowFixture;
 namespace {
 
 void PointAndClick(SquareGrid& field, int column, int row) {
-    const QPoint centre = field.CellRect(column, row).center();
+    const QPoint centre = field.CellRect({column, row}).center();
     QTest::mouseMove(&field, centre);
     QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -36,7 +36,8 @@ bool ViewsShowTheGame(MainWindow& window) {
     for (Side side : {Side::Player, Side::Computer})
         for (int c = 0; c < kFieldSize; ++c)
             for (int r = 0; r < kFieldSize; ++r)
-                if (window.Field(side).Code(c, r) != DisplayCode(game, side, {c, r})) return false;
+                if (window.Field(side).Code({c, r}) != DisplayCode(game, side, {c, r}))
+                    return false;
     return window.Field(Side::Player).isEnabled() == game.View.FieldEnabled[0] &&
            window.Field(Side::Computer).isEnabled() == game.View.FieldEnabled[1];
 }

@@ -39,7 +39,7 @@ QColor Rgb(std::uint32_t schemeColour) {
 // background there.
 QColor ShownColour(SquareGrid& grid, int column, int row) {
     const QImage shot = grid.grab().toImage();
-    return QColor(shot.pixel(grid.CellRect(column, row).center()));
+    return QColor(shot.pixel(grid.CellRect({column, row}).center()));
 }
 
 std::array<QImage, kImageCount> AllImages(const SquareImages& images) {
@@ -165,7 +165,7 @@ class SmallDialogsTest : public QObject {
         QCOMPARE(legend.windowTitle(), QStringLiteral("Условные обозначения ..."));
         for (int i = 0; i < kLegendStripCount; ++i) {
             for (int n = 0; n < 8; ++n) {
-                QCOMPARE(legend.Strip(i).Code(n, 0),
+                QCOMPARE(legend.Strip(i).Code({n, 0}),
                          LegendStrips()[static_cast<size_t>(i)].Codes[static_cast<size_t>(n)]);
             }
         }
