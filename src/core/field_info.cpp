@@ -86,6 +86,13 @@ std::string CountedPiece(const CountedWords& words, int n, ListKind list) {
     return piece;
 }
 
+// Whether each object's first square is still the one the object lists were read with.
+bool SameFirstParts(const ObjectTable& objects, const std::array<Square, kObjectCount>& known) {
+    for (int n = 1; n <= kObjectCount; ++n)
+        if (!(objects.Part(n, 1) == known[static_cast<size_t>(n - 1)])) return false;
+    return true;
+}
+
 // Numbers are written straight into the text, without a string of their own.
 void AppendNumber(std::string& text, int n) {
     char digits[12];
@@ -214,10 +221,7 @@ void UpdateFieldInfo(const Game& game, FieldInfoInputs& inputs, InfoLabels& labe
         // Compared as bytes: a field is a plain array of bytes.
         const bool fieldChanged =
             fresh || std::memcmp(&targetState.Field, &known.ReadField, sizeof(Field)) != 0;
-        std::array<Square, kObjectCount> firstParts{};
-        for (int n = 1; n <= kObjectCount; ++n)
-            firstParts[static_cast<size_t>(n - 1)] = targetState.Objects.Part(n, 1);
-        const bool objectsChanged = fresh || firstParts != known.FirstParts;
+        const bool objectsChanged = fresh || !SameFirstParts(targetState.Objects, known.FirstParts);
         if (fieldChanged || dots != known.Dots || separation != known.Separation) {
             WriteMovesHint(labels.Hints[side.Shots], game.SquareClasses(target), dots, separation);
             known.Dots = dots;
@@ -232,7 +236,8 @@ void UpdateFieldInfo(const Game& game, FieldInfoInputs& inputs, InfoLabels& labe
                 known.Afloat = afloat;
             }
             known.ReadField = targetState.Field;
-            known.FirstParts = firstParts;
+            for (int n = 1; n <= kObjectCount; ++n)
+                known.FirstParts[static_cast<size_t>(n - 1)] = targetState.Objects.Part(n, 1);
         }
         known.Known = true;
     }
