@@ -45,27 +45,41 @@ void DrawFieldSquare(Game& game, Side side, Square square) {
 
 namespace {
 
-// The pictures of a whole field, as DisplayCode gives them square by square; the destroyed
-// parts' blocks are found once for the field.
+// The pictures of a whole field, as DisplayCode gives them square by square, worked out a
+// column at a time from the field's square classes: an untouched ocean square or a whole part
+// of the computer's shows as land under separation, unless it lies next to a destroyed part or
+// in an emptied radar area, and as ocean otherwise.
 std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Side side) {
     const GameState& state = game.State;
     const Field& field = state.Of(side).Field;
     std::array<CellCode, kFieldSize* kFieldSize> images = field.Cells;
     if (side == Side::Player || state.GamePhase == Phase::Over) return images;
     const bool separation = game.Settings.SeparationOption != 0;
+    const ClassMasks& squares = game.SquareClasses(side);
     const ColumnMasks nearDestroyed =
-        separation ? Around(SquaresOf(game.SquareClasses(side), kClassDestroyed)) : ColumnMasks{};
+        separation ? Around(SquaresOf(squares, kClassDestroyed)) : ColumnMasks{};
+    const ColumnMasks& ocean = SquaresOf(squares, kClassOcean);
+    const ColumnMasks& whole = SquaresOf(squares, kClassWhole);
     const Square area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
-    ForEachSquare([&](Square s) {
-        CellCode& image = images[static_cast<size_t>(FieldIndex(s))];
-        if (image != kOcean && !IsWholeCode(image)) return;
-        if (!separation || Contains(nearDestroyed, s.Column, s.Row) ||
-            (radarShown && InBlock(area, s)))
-            image = kOcean;
-        else
-            image = kLand;
-    });
+    unsigned areaRows = 0;
+    for (int r = area.Row; radarShown && r <= area.Row + 2; ++r)
+        if (r >= 0 && r < kFieldSize) areaRows |= 1u << r;
+    for (int c = 0; c < kFieldSize; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        unsigned land = 0;
+        if (separation) {
+            land = static_cast<unsigned>(ocean[i] | whole[i]) &
+                   ~static_cast<unsigned>(nearDestroyed[i]);
+            if (c >= area.Column && c <= area.Column + 2) land &= ~areaRows;
+        }
+        // Untouched ocean already shows as ocean; the rest of the hidden squares are painted.
+        for (unsigned rows = land | whole[i]; rows != 0; rows &= rows - 1) {
+            const int r = std::countr_zero(rows);
+            images[static_cast<size_t>(FieldIndex(c, r))] =
+                ((land >> r) & 1u) != 0 ? kLand : kOcean;
+        }
+    }
     return images;
 }
 
