@@ -1,5 +1,6 @@
 // The search shot: a new target when no wounded object is in sight.
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -98,13 +99,20 @@ Square SearchShot(Game& game) {
     const WholeShips ships{HasWholeObject(game, kDestroyer), HasWholeObject(game, kCruiser),
                            HasWholeObject(game, kBattleship)};
 
-    std::array<bool, kFieldSize * kFieldSize> acceptable{};
+    // A square's acceptance is worked out when it is first needed and kept: the first
+    // acceptable square in field order says whether there is any, and the draws then ask only
+    // about the squares they land on.
+    enum Verdict : std::uint8_t { kUnknown, kAccepted, kRefused };
+    std::array<Verdict, kFieldSize * kFieldSize> verdicts{};
+    const auto accepted = [&](Square s) {
+        Verdict& verdict = verdicts[static_cast<size_t>(FieldIndex(s))];
+        if (verdict == kUnknown)
+            verdict = !view.InRadarArea(s) && Acceptable(view, ships, s) ? kAccepted : kRefused;
+        return verdict == kAccepted;
+    };
     bool anyAcceptable = false;
-    ForEachSquare([&](Square s) {
-        const bool ok = !view.InRadarArea(s) && Acceptable(view, ships, s);
-        acceptable[static_cast<size_t>(FieldIndex(s))] = ok;
-        anyAcceptable = anyAcceptable || ok;
-    });
+    for (int i = 0; i < kFieldSize * kFieldSize && !anyAcceptable; ++i)
+        anyAcceptable = accepted(Square{i / kFieldSize, i % kFieldSize});
     if (!anyAcceptable) return RadarAreaTarget(game, view, SearchFallback(game, view));
 
     const Square hint = FindHintSquare(view);
@@ -120,7 +128,7 @@ Square SearchShot(Game& game) {
             if (std::abs(drawn.Column - hint.Column) > 1 || std::abs(drawn.Row - hint.Row) > 1)
                 continue;
         }
-        if (!acceptable[static_cast<size_t>(FieldIndex(drawn))]) continue;
+        if (!accepted(drawn)) continue;
         target = drawn;
         break;
     }

@@ -15,7 +15,7 @@ constexpr bool IsArmCode(CellCode code) {
 
 }  // namespace
 
-ShotView::ShotView(const Game& game) : ShotView(game, ClassifySquares(game.State.Player().Field)) {}
+ShotView::ShotView(const Game& game) : ShotView(game, game.SquareClasses(Side::Player)) {}
 
 ShotView::ShotView(const Game& game, const ClassMasks& squares)
     : field_(&game.State.Player().Field),
@@ -28,19 +28,11 @@ ShotView::ShotView(const Game& game, const ClassMasks& squares)
       nearKnownLand_(Around(SquaresOf(squares, kClassKnownLand))),
       nearWounded_(Around(SquaresOf(squares, kClassWounded))),
       nearWhole_(Around(SquaresOf(squares, kClassWhole))),
-      free_(SquaresOf(squares, kClassUntouched)),
-      freeByRow_{} {
+      free_(SquaresOf(squares, kClassUntouched)) {
     for (int c = 0; c < kFieldSize; ++c) {
         const size_t i = static_cast<size_t>(c);
         free_[i] = static_cast<std::uint16_t>(free_[i] & ~(nearDestroyed_[i] | nearKnownLand_[i]));
-        for (unsigned rows = free_[i]; rows != 0; rows &= rows - 1)
-            freeByRow_[static_cast<size_t>(std::countr_zero(rows))] |=
-                static_cast<std::uint16_t>(1u << c);
     }
-}
-
-bool ShotView::InRadarArea(Square s) const {
-    return radarKnownEmpty_ && InBlock(radarCorner_, s);
 }
 
 namespace {
@@ -65,19 +57,13 @@ int ShotView::FreeRun(Square from, int stepColumn, int stepRow) const {
 }
 
 int ShotView::FreeLineLength(Square s, int orientation) const {
-    const int column = s.Column;
-    const int row = s.Row;
-    if (!InField(s)) {
-        // Off the field the line is walked square by square.
-        const int alongRow = 1 + FreeRun(s, -1, 0) + FreeRun(s, 1, 0);
-        const int alongColumn = 1 + FreeRun(s, 0, -1) + FreeRun(s, 0, 1);
-        return orientation == kRowLine      ? alongRow
-               : orientation == kColumnLine ? alongColumn
-                                            : std::max(alongRow, alongColumn);
-    }
-    const int alongRow = 1 + FreeAround(freeByRow_[static_cast<size_t>(row)], column);
+    // Along the row the line is walked square by square: a choice asks about a few squares
+    // only, and the runs are short. Along the column the column's set answers at once; off the
+    // field it is walked too.
+    const int alongRow = 1 + FreeRun(s, -1, 0) + FreeRun(s, 1, 0);
     if (orientation == kRowLine) return alongRow;
-    const int alongColumn = 1 + FreeAround(free_[static_cast<size_t>(column)], row);
+    const int alongColumn = InField(s) ? 1 + FreeAround(free_[static_cast<size_t>(s.Column)], s.Row)
+                                       : 1 + FreeRun(s, 0, -1) + FreeRun(s, 0, 1);
     if (orientation == kColumnLine) return alongColumn;
     return std::max(alongRow, alongColumn);
 }

@@ -26,7 +26,7 @@ class ShotView {
     CellCode At(Square s) const { return field_->At(s); }
 
     // The anti-radar area once it is known to hold no whole part: nothing there is worth a shot.
-    bool InRadarArea(Square s) const;
+    bool InRadarArea(Square s) const { return radarKnownEmpty_ && InBlock(radarCorner_, s); }
 
     // Block facts; a square outside the field has none of them.
     bool NextToDestroyed(Square s) const { return Has(nearDestroyed_, s); }
@@ -56,8 +56,7 @@ class ShotView {
     ColumnMasks nearKnownLand_;
     ColumnMasks nearWounded_;
     ColumnMasks nearWhole_;
-    ColumnMasks free_;       // by column: bit r of column c
-    ColumnMasks freeByRow_;  // the same squares by row: bit c of row r
+    ColumnMasks free_;  // by column: bit r of column c
 };
 
 }  // namespace marevold::ai

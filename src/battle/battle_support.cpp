@@ -32,7 +32,7 @@ std::string ObjectSquareList(const ObjectTable& objects, int objectNo) {
 
 void LogEvent(Game& game, std::string_view text) {
     // The time stamp reads the clock and formats it by the user's locale: not for a log off.
-    if (game.Settings.LogOption == 0) return;
+    if (!LogIsOn(game)) return;
     LogLine(game, LogTimeStamp() + std::string(text));
 }
 

@@ -5,6 +5,7 @@
 #include "battle/effects.h"
 #include "core/field_info.h"
 #include "core/field_view.h"
+#include "core/game_log.h"
 #include "core/messages.h"
 
 namespace marevold {
@@ -21,8 +22,9 @@ bool BeginShot(Game& game, Side shooter, Square square, const ShotRule& rule, Sh
     std::uint8_t& moves = state.Of(shooter).Moves;
     moves = static_cast<std::uint8_t>(moves + 1);
     RefreshFieldInfo(game);
-    LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
-                       BlockText(square) + "].");
+    if (LogIsOn(game))
+        LogEvent(game, std::string(kMoveRecord[shooter]) + SquareName(square) + " [" +
+                           BlockText(square) + "].");
     // A running salvo keeps the turn with the shooter; so does any hit once no salvo is left.
     std::uint8_t& extraShots = state.Of(shooter).ExtraShots;
     if (extraShots > 1) {

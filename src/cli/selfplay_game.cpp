@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include "ai/target_selection.h"
 #include "battle/field_input.h"
@@ -29,6 +34,17 @@ using Clock = std::chrono::steady_clock;
 
 double MicrosecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The checks after every event are timed, to be left out of the game's time, by the
+// processor's time-stamp counter: it reads in less than half the time of the clock. The game's
+// whole span, read on both, turns the counts into microseconds.
+std::uint64_t EventTicks() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+#endif
 }
 
 // A broken invariant ends the game at once, wherever the engine is.
@@ -73,6 +89,7 @@ class SelfPlayGame final : public Frontend {
     SelfPlayGameResult Play() {
         SelfPlayGameResult result;
         const Clock::time_point start = Clock::now();
+        const std::uint64_t startTicks = EventTicks();
         try {
             PlaceBothFleets();
             for (int action = 0; game_.State.GamePhase != Phase::Over; ++action) {
@@ -87,7 +104,13 @@ class SelfPlayGame final : public Frontend {
         } catch (const BrokenInvariant& broken) {
             result.Failure = broken.what();
         }
-        result.Microseconds = std::max(0.0, MicrosecondsSince(start) - checkMicroseconds_);
+        const double microseconds = MicrosecondsSince(start);
+        const std::uint64_t ticks = EventTicks() - startTicks;
+        const double checkMicroseconds =
+            ticks == 0
+                ? 0.0
+                : microseconds * static_cast<double>(checkTicks_) / static_cast<double>(ticks);
+        result.Microseconds = std::max(0.0, microseconds - checkMicroseconds);
         result.ComputerWon = game_.State.Player().Remaining == 0;
         result.PlayerShots = shots_.Player;
         result.ComputerShots = shots_.Computer;
@@ -103,23 +126,23 @@ class SelfPlayGame final : public Frontend {
     // The battle's reports are where the checks run: each status message and each pause
     // follows a shot, an effect or a turn.
     void ShowStatus(std::string_view text) override {
-        const Clock::time_point start = Clock::now();
+        const std::uint64_t start = EventTicks();
         Expect(!probing_, "выбор цели обращается к окну");
-        lastStatus_ = text;
+        lastStatus_.assign(text);
         waitAfterStatus_ = false;
         ++eventCount_;
-        if (text == MessageText(Msg::ComputerThinking) && !loading_) StartComputerPass();
+        if (text == thinking_ && !loading_) StartComputerPass();
         CheckNow();
-        checkMicroseconds_ += MicrosecondsSince(start);
+        checkTicks_ += EventTicks() - start;
     }
     void Wait(double seconds) override {
-        const Clock::time_point start = Clock::now();
+        const std::uint64_t start = EventTicks();
         Expect(!probing_, "выбор цели обращается к окну");
         waitAfterStatus_ = true;
         waitSeconds_ = seconds;
         ++eventCount_;
         CheckNow();
-        checkMicroseconds_ += MicrosecondsSince(start);
+        checkTicks_ += EventTicks() - start;
         if (choicePending_) {
             choicePending_ = false;
             probing_ = true;
@@ -203,15 +226,17 @@ class SelfPlayGame final : public Frontend {
     // A uniform choice among the squares still worth a shot: untouched ones, whatever they
     // hide (the player cannot tell a hidden ship from open water).
     void Shoot() {
-        const Field& field = game_.State.Computer().Field;
+        const ColumnMasks& untouched =
+            SquaresOf(game_.SquareClasses(Side::Computer), kClassUntouched);
         candidates_.clear();
-        ForEachSquare([&](Square s) {
-            if (IsUntouched(field.At(s))) candidates_.push_back(s);
-        });
+        for (int column = 0; column < kFieldSize; ++column)
+            for (unsigned rows = untouched[static_cast<size_t>(column)]; rows != 0;
+                 rows &= rows - 1)
+                candidates_.push_back({column, std::countr_zero(rows)});
         if (candidates_.empty()) Fail("не осталось клеток для выстрела, а бой идёт");
         const Square target = candidates_[static_cast<size_t>(
             strategy_.Random(static_cast<int>(candidates_.size())))];
-        action_ = "выстрел игрока " + SquareName(target);
+        action_.assign("выстрел игрока ").append(SquareName(target));
         lastActionWasShot_ = true;
         ++shots_.Player;
         ClickComputerField(target);
@@ -380,12 +405,13 @@ class SelfPlayGame final : public Frontend {
     int computerPasses_ = 0;
     bool probing_ = false;
 
+    const std::string_view thinking_ = MessageText(Msg::ComputerThinking);
     std::string action_;
     std::string lastStatus_;
     bool waitAfterStatus_ = false;
     double waitSeconds_ = 0;
     long eventCount_ = 0;
-    double checkMicroseconds_ = 0;
+    std::uint64_t checkTicks_ = 0;  // time-stamp counts spent in the checks
     double slowestTarget_ = 0;
     double slowestBefore_ = 0;  // the slowest choice of the games played before this one
 };

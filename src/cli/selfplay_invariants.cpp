@@ -1,8 +1,11 @@
 #include "cli/selfplay_invariants.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+
+#include "core/field_masks.h"
 
 namespace marevold {
 
@@ -100,30 +103,39 @@ std::string FleetLayout::CheckSide(const GameState& state, Side side) {
     SideCheck& last = sides_[s];
     if (!last.Known || !(field == last.Cells)) {
         std::array<int, kObjectCount + 1> killedParts = last.KilledParts;
-        for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
+        std::uint32_t touched = 0;  // the owners of the squares read again, one bit each
+        std::string error;
+        // Each square read again is checked, and its owner's destroyed parts counted anew.
+        const auto checkSquare = [&](int i) {
             const size_t index = static_cast<size_t>(i);
-            // Eight squares at a time while they are as before.
-            if (last.Known && i % 8 == 0 && i + 8 <= kFieldSize * kFieldSize &&
-                std::memcmp(&field.Cells[index], &last.Cells.Cells[index], 8) == 0) {
-                i += 7;
-                continue;
-            }
             const CellCode code = field.Cells[index];
             const CellCode before = last.Cells.Cells[index];
-            if (last.Known && code == before) continue;
-            if (std::string error = CheckSquare(side, i, code); !error.empty()) return error;
+            error = CheckSquare(side, i, code);
+            if (!error.empty()) return false;
             const size_t owner = static_cast<size_t>(owner_[s][index]);
-            if (owner == 0) continue;
+            if (owner == 0) return true;
+            touched |= std::uint32_t{1} << owner;
             if (last.Known && IsKilledCode(before)) --killedParts[owner];
             if (IsKilledCode(code)) ++killedParts[owner];
+            return true;
+        };
+        if (last.Known) {
+            // Only the squares whose codes changed since the last sound field.
+            if (!EachChangedSquare(ChangedSquares(field, last.Cells), checkSquare)) return error;
+        } else {
+            for (int i = 0; i < kFieldSize * kFieldSize; ++i)
+                if (!checkSquare(i)) return error;
         }
-        int alive = 0;
+        // The objects none of whose squares changed are as sound as before.
+        int alive = last.Known ? last.Alive : kObjectCount;
         for (int n = 1; n <= kObjectCount; ++n) {
+            if ((touched >> n & 1u) == 0) continue;
             const int killed = killedParts[static_cast<size_t>(n)];
             if (killed != 0 && killed != ObjectSize(n))
                 return "объект " + std::to_string(n) + " " + SideName(side) +
                        " уничтожен не целиком";
-            if (killed == 0) ++alive;
+            const bool wasAlive = !last.Known || last.KilledParts[static_cast<size_t>(n)] == 0;
+            alive += (killed == 0 ? 1 : 0) - (wasAlive ? 1 : 0);
         }
         last.Known = true;
         last.Cells = field;

@@ -1,7 +1,11 @@
 #include "core/field_info.h"
 
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "core/field_masks.h"
 
@@ -10,17 +14,17 @@ namespace marevold {
 namespace {
 
 // The texts of the information labels and their hints.
-constexpr const char* kNoShots = "Ходов - 0, последний: нет";
-constexpr const char* kShots = "Ходов - ";
-constexpr const char* kLastShot = ", последний: ";
-constexpr const char* kRemaining = "Осталось с/о: ";
-constexpr const char* kDestroyed = "Убито с/о: ";
+constexpr std::string_view kNoShots = "Ходов - 0, последний: нет";
+constexpr std::string_view kShots = "Ходов - ";
+constexpr std::string_view kLastShot = ", последний: ";
+constexpr std::string_view kRemaining = "Осталось с/о: ";
+constexpr std::string_view kDestroyed = "Убито с/о: ";
 constexpr const char* kObjects = "Объекты:";
 constexpr const char* kShips = "Суда:";
 constexpr const char* kNone = " отсутствуют.";
-constexpr const char* kPossibleMoves = "Количество оставшихся возможных ходов - ";
-constexpr const char* kUsefulMoves = "из них целесообразных - ";
-constexpr const char* kLineBreak = "\r";
+constexpr std::string_view kPossibleMoves = "Количество оставшихся возможных ходов - ";
+constexpr std::string_view kUsefulMoves = "из них целесообразных - ";
+constexpr std::string_view kLineBreak = "\r";
 
 // The single objects as they appear in the object lines, in their order there.
 struct SingleWords {
@@ -51,6 +55,8 @@ constexpr std::array<CountedWords, 4> kShipWords = {{
 
 enum class ListKind { Remaining, Destroyed };
 
+static_assert(std::has_unique_object_representations_v<Field>);
+
 // How many objects of each kind of one side are still afloat. An object counts as destroyed
 // once its first square shows its family's destroyed code.
 using Afloat = std::array<int, kKindCount + 1>;
@@ -78,6 +84,20 @@ std::string CountedPiece(const CountedWords& words, int n, ListKind list) {
     piece += std::to_string(n);
     piece += word;
     return piece;
+}
+
+// Whether each object's first square is still the one the object lists were read with.
+bool SameFirstParts(const ObjectTable& objects, const std::array<Square, kObjectCount>& known) {
+    for (int n = 1; n <= kObjectCount; ++n)
+        if (!(objects.Part(n, 1) == known[static_cast<size_t>(n - 1)])) return false;
+    return true;
+}
+
+// Numbers are written straight into the text, without a string of their own.
+void AppendNumber(std::string& text, int n) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
 }
 
 void EndWithPeriod(std::string& text) {
@@ -115,25 +135,27 @@ std::string ObjectList(const Afloat& afloat, ListKind list) {
     return text;
 }
 
-std::string ShotsLine(int moves, const Square& lastShot) {
-    const Square last = lastShot;
-    if (!InField(last)) return kNoShots;
-    std::string line = kShots;
-    line += std::to_string(moves);
+// The texts below are written over the label's own text, whose storage is used again: the
+// labels are refreshed at every shot.
+void WriteShotsLine(std::string& line, int moves, const Square& last) {
+    if (!InField(last)) {
+        line = kNoShots;
+        return;
+    }
+    line = kShots;
+    AppendNumber(line, moves);
     line += kLastShot;
     line += ColumnLetter(last.Column);
     line += "-";
-    line += std::to_string(last.Row + 1);
+    AppendNumber(line, last.Row + 1);
     line += "  [";
     line += BlockText(last);
     line += "]";
-    return line;
 }
 
 // Possible moves are the squares not yet fired at; useful ones are untouched squares that may
 // still hide something, which under separation rules out every square next to known land.
-std::string MovesHint(const Field& field, bool dots, bool separation) {
-    const ClassMasks squares = ClassifySquares(field);
+void WriteMovesHint(std::string& hint, const ClassMasks& squares, bool dots, bool separation) {
     const int possible = CountSquares(SquaresOf(squares, kClassOpen));
     ColumnMasks usefulSquares = SquaresOf(squares, kClassUntouched);
     if (separation) {
@@ -143,24 +165,22 @@ std::string MovesHint(const Field& field, bool dots, bool separation) {
                 static_cast<std::uint16_t>(~nearLand[static_cast<size_t>(c)]);
     }
     const int useful = CountSquares(usefulSquares);
-    std::string hint = dots ? "  " : "";
+    hint = dots ? "  " : "";
     hint += kPossibleMoves;
-    hint += std::to_string(possible);
+    AppendNumber(hint, possible);
     if (dots) {
         hint += ", ";
         hint += kLineBreak;
         hint += kUsefulMoves;
-        hint += std::to_string(useful);
+        AppendNumber(hint, useful);
     }
     hint += ".";
-    return hint;
 }
 
-std::string Tally(const char* caption, int n) {
-    std::string tally = caption;
-    tally += std::to_string(n);
+void WriteTally(std::string& tally, std::string_view caption, int n) {
+    tally = caption;
+    AppendNumber(tally, n);
     tally += ".";
-    return tally;
 }
 
 // Builds again the texts whose inputs differ from those they were last built from; with
@@ -188,28 +208,36 @@ void UpdateFieldInfo(const Game& game, FieldInfoInputs& inputs, InfoLabels& labe
         FieldInfoInputs::SideInputs& known = inputs.Sides[static_cast<size_t>(SideIndex(target))];
         const bool fresh = !known.Known;
         if (fresh || shooter.Moves != known.Moves || !(shooter.LastShot == known.LastShot)) {
-            labels.Captions[side.Shots] = ShotsLine(shooter.Moves, shooter.LastShot);
+            WriteShotsLine(labels.Captions[side.Shots], shooter.Moves, shooter.LastShot);
             known.Moves = shooter.Moves;
             known.LastShot = shooter.LastShot;
         }
         if (fresh || targetState.Remaining != known.Remaining) {
-            labels.Captions[side.Remaining] = Tally(kRemaining, targetState.Remaining);
-            labels.Captions[side.Destroyed] =
-                Tally(kDestroyed, kObjectCount - targetState.Remaining);
+            WriteTally(labels.Captions[side.Remaining], kRemaining, targetState.Remaining);
+            WriteTally(labels.Captions[side.Destroyed], kDestroyed,
+                       kObjectCount - targetState.Remaining);
             known.Remaining = targetState.Remaining;
         }
-        if (fresh || dots != known.Dots || separation != known.Separation ||
-            !(targetState.Field == known.MovesField)) {
-            labels.Hints[side.Shots] = MovesHint(targetState.Field, dots, separation);
+        // Compared as bytes: a field is a plain array of bytes.
+        const bool fieldChanged =
+            fresh || std::memcmp(&targetState.Field, &known.ReadField, sizeof(Field)) != 0;
+        const bool objectsChanged = fresh || !SameFirstParts(targetState.Objects, known.FirstParts);
+        if (fieldChanged || dots != known.Dots || separation != known.Separation) {
+            WriteMovesHint(labels.Hints[side.Shots], game.SquareClasses(target), dots, separation);
             known.Dots = dots;
             known.Separation = separation;
-            known.MovesField = targetState.Field;
         }
-        const Afloat afloat = CountAfloat(state, target);
-        if (fresh || afloat != known.Afloat) {
-            labels.Hints[side.Remaining] = ObjectList(afloat, ListKind::Remaining);
-            labels.Hints[side.Destroyed] = ObjectList(afloat, ListKind::Destroyed);
-            known.Afloat = afloat;
+        // The objects afloat are read off the field with the object table.
+        if (fieldChanged || objectsChanged) {
+            const Afloat afloat = CountAfloat(state, target);
+            if (fresh || afloat != known.Afloat) {
+                labels.Hints[side.Remaining] = ObjectList(afloat, ListKind::Remaining);
+                labels.Hints[side.Destroyed] = ObjectList(afloat, ListKind::Destroyed);
+                known.Afloat = afloat;
+            }
+            known.ReadField = targetState.Field;
+            for (int n = 1; n <= kObjectCount; ++n)
+                known.FirstParts[static_cast<size_t>(n - 1)] = targetState.Objects.Part(n, 1);
         }
         known.Known = true;
     }

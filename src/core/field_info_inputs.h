@@ -19,7 +19,9 @@ struct FieldInfoInputs {
         Square LastShot;
         std::uint8_t Remaining = 0;
         std::array<int, kKindCount + 1> Afloat{};  // objects of each kind not destroyed
-        Field MovesField;                          // the field the moves hint counted
+        Field ReadField;  // the field the moves hint and the object lists were read from
+        // The first square of each object: all the object lists read of the object table.
+        std::array<Square, kObjectCount> FirstParts{};
         bool Dots = false;
         bool Separation = false;
     };

@@ -1,5 +1,6 @@
 #include "core/field_masks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -18,6 +19,7 @@ constexpr std::uint8_t ClassesOf(CellCode code) {
     if (IsWholeCode(code)) classes |= kClassWhole;
     if (IsUntouched(code)) classes |= kClassUntouched;
     if (code == kDotOcean || code == kDotLand || IsUntouched(code)) classes |= kClassOpen;
+    if (code == kOcean) classes |= kClassOcean;
     return classes;
 }
 
@@ -55,6 +57,40 @@ ClassMasks ClassifySquares(const Field& field) {
 #endif
     }
     return masks;
+}
+
+SquareChanges ChangedSquares(const Field& now, const Field& before) {
+    constexpr int kSquares = kFieldSize * kFieldSize;
+    SquareChanges changes{};
+    for (int g = 0; g < kChangeGroups; ++g) {
+        const int at = 16 * g;
+        changes[static_cast<size_t>(g)] = static_cast<std::uint16_t>(
+            DifferingCodes(&now.Cells[static_cast<size_t>(at)],
+                           &before.Cells[static_cast<size_t>(at)], std::min(16, kSquares - at)));
+    }
+    return changes;
+}
+
+const ClassMasks& FieldClasses::Of(const Field& field) {
+    if (!known_) {
+        masks_ = ClassifySquares(field);
+        seen_ = field;
+        known_ = true;
+        return masks_;
+    }
+    EachChangedSquare(ChangedSquares(field, seen_), [&](int index) {
+        const size_t i = static_cast<size_t>(index);
+        const unsigned classes = kClassTable[field.Cells[i]];
+        const size_t column = i / kFieldSize;
+        const unsigned bit = 1u << (i % kFieldSize);
+        for (size_t k = 0; k < kClassCount; ++k) {
+            std::uint16_t& set = masks_[k][column];
+            set = static_cast<std::uint16_t>(((classes >> k) & 1u) != 0 ? set | bit : set & ~bit);
+        }
+        seen_.Cells[i] = field.Cells[i];
+        return true;
+    });
+    return masks_;
 }
 
 }  // namespace marevold

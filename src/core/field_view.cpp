@@ -1,6 +1,7 @@
 #include "core/field_view.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
 
 #include "core/field_masks.h"
 
@@ -44,27 +45,41 @@ void DrawFieldSquare(Game& game, Side side, Square square) {
 
 namespace {
 
-// The pictures of a whole field, as DisplayCode gives them square by square; the destroyed
-// parts' blocks are found once for the field.
+// The pictures of a whole field, as DisplayCode gives them square by square, worked out a
+// column at a time from the field's square classes: an untouched ocean square or a whole part
+// of the computer's shows as land under separation, unless it lies next to a destroyed part or
+// in an emptied radar area, and as ocean otherwise.
 std::array<CellCode, kFieldSize * kFieldSize> DisplayCodes(const Game& game, Side side) {
     const GameState& state = game.State;
     const Field& field = state.Of(side).Field;
     std::array<CellCode, kFieldSize* kFieldSize> images = field.Cells;
     if (side == Side::Player || state.GamePhase == Phase::Over) return images;
     const bool separation = game.Settings.SeparationOption != 0;
+    const ClassMasks& squares = game.SquareClasses(side);
     const ColumnMasks nearDestroyed =
-        separation ? Around(SquaresOf(ClassifySquares(field), kClassDestroyed)) : ColumnMasks{};
+        separation ? Around(SquaresOf(squares, kClassDestroyed)) : ColumnMasks{};
+    const ColumnMasks& ocean = SquaresOf(squares, kClassOcean);
+    const ColumnMasks& whole = SquaresOf(squares, kClassWhole);
     const Square area = state.Player().RadarArea;
     const bool radarShown = state.Player().RadarShown == 1 && area.IsSet();
-    ForEachSquare([&](Square s) {
-        CellCode& image = images[static_cast<size_t>(FieldIndex(s))];
-        if (image != kOcean && !IsWholeCode(image)) return;
-        if (!separation || Contains(nearDestroyed, s.Column, s.Row) ||
-            (radarShown && InBlock(area, s)))
-            image = kOcean;
-        else
-            image = kLand;
-    });
+    unsigned areaRows = 0;
+    for (int r = area.Row; radarShown && r <= area.Row + 2; ++r)
+        if (r >= 0 && r < kFieldSize) areaRows |= 1u << r;
+    for (int c = 0; c < kFieldSize; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        unsigned land = 0;
+        if (separation) {
+            land = static_cast<unsigned>(ocean[i] | whole[i]) &
+                   ~static_cast<unsigned>(nearDestroyed[i]);
+            if (c >= area.Column && c <= area.Column + 2) land &= ~areaRows;
+        }
+        // Untouched ocean already shows as ocean; the rest of the hidden squares are painted.
+        for (unsigned rows = land | whole[i]; rows != 0; rows &= rows - 1) {
+            const int r = std::countr_zero(rows);
+            images[static_cast<size_t>(FieldIndex(c, r))] =
+                ((land >> r) & 1u) != 0 ? kLand : kOcean;
+        }
+    }
     return images;
 }
 
@@ -75,32 +90,34 @@ void RedrawField(Game& game, Side side, bool force) {
     Field& shown = game.State.Of(side).FieldShown;
     auto& drawn = game.View.DrawnImage[Index(side)];
     const std::array<CellCode, kFieldSize* kFieldSize> images = DisplayCodes(game, side);
-    constexpr int kChunk = 8;
-    for (int i = 0; i < kFieldSize * kFieldSize; ++i) {
-        const Square s{i / kFieldSize, i % kFieldSize};
-        const Square mark = game.View.RedrawMark;
-        // Eight squares whose codes and pictures are as last drawn, without the marked one,
-        // are passed over at once. The pictures drawn so far are read as they stand now.
-        if (!force && i % kChunk == 0 && i + kChunk <= kFieldSize * kFieldSize) {
-            const size_t at = static_cast<size_t>(i);
-            const int marked = InField(mark) ? FieldIndex(mark) : -1;
-            if (!(marked >= i && marked < i + kChunk) &&
-                std::memcmp(&field.Cells[at], &shown.Cells[at], kChunk) == 0 &&
-                std::memcmp(&images[at], &drawn[at], kChunk) == 0) {
-                i += kChunk - 1;
-                continue;
+    constexpr int kSquares = kFieldSize * kFieldSize;
+    // Sixteen squares at a time, in field order. A square is drawn when its code differs from
+    // the shown copy or its picture from the one drawn (on the computer's field the masking
+    // can change a picture without its code changing: an emptied radar area), with force, or
+    // while it is the marked one. A drawing clears the mark and may paint later squares of the
+    // field, so the group is looked at again after each one: the pictures drawn so far are
+    // read as they stand now.
+    for (int at = 0; at < kSquares; at += 16) {
+        const int count = std::min(16, kSquares - at);
+        const unsigned group = (1u << count) - 1;
+        const size_t first = static_cast<size_t>(at);
+        unsigned ahead = group;  // the squares of the group not yet passed
+        for (;;) {
+            unsigned due = force ? group
+                                 : DifferingCodes(&field.Cells[first], &shown.Cells[first], count) |
+                                       DifferingCodes(&images[first], &drawn[first], count);
+            const Square mark = game.View.RedrawMark;
+            if (InField(mark)) {
+                const int marked = FieldIndex(mark) - at;
+                if (marked >= 0 && marked < count) due |= 1u << marked;
             }
-        }
-        {
-            const CellCode code = field.At(s);
-            const CellCode image = images[static_cast<size_t>(i)];
-            // Besides the stored codes, the picture itself is compared: on the computer's field
-            // the masking can change a picture without its code changing (an emptied radar
-            // area), and the player must never look at a stale square.
-            const bool changed = code != shown.At(s) || image != drawn[static_cast<size_t>(i)];
-            if (!(changed || force || mark == s)) continue;
-            Draw(game, side, s, image);
-            if (side == Side::Computer && IsKilledCode(code)) {
+            due &= ahead;
+            if (due == 0) break;
+            const int k = std::countr_zero(due);
+            ahead &= ~((2u << k) - 1);
+            const Square s{(at + k) / kFieldSize, (at + k) % kFieldSize};
+            Draw(game, side, s, images[static_cast<size_t>(at + k)]);
+            if (side == Side::Computer && IsKilledCode(field.At(s))) {
                 ForEachAround(s, [&](Square n) {
                     if (InField(n) && field.At(n) == kOcean) Draw(game, side, n, kOcean);
                 });

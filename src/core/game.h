@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/field_info_inputs.h"
+#include "core/field_masks.h"
 #include "core/frontend.h"
 #include "core/game_settings.h"
 #include "core/game_state.h"
@@ -61,6 +62,12 @@ class Game {
     PlayersState Players;
     MapState Map;
 
+    // The classes of every square of a side's field as it stands now, sorted anew only where
+    // the field changed since the last question.
+    const ClassMasks& SquareClasses(Side side) const {
+        return classes_[static_cast<size_t>(SideIndex(side))].Of(State.Of(side).Field);
+    }
+
     Frontend& Ui() { return *frontend_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
     std::filesystem::path DataFile(const std::string& name) const { return dataDir_ / name; }
@@ -74,6 +81,7 @@ class Game {
     void SetTurnMarker(Side side);
 
   private:
+    mutable std::array<FieldClasses, 2> classes_;
     Frontend* frontend_;
     std::filesystem::path dataDir_;
     GameRandom random_;

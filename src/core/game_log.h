@@ -12,6 +12,10 @@ inline constexpr const char* kLogFileName = "mrvd.log";
 
 // Appends one line (UTF-8 here, Windows-1251 in the file) while the log option is on.
 void LogLine(Game& game, std::string_view text);
+// Whether LogLine writes anything: a line asked for at every shot is not even built otherwise.
+inline bool LogIsOn(const Game& game) {
+    return game.Settings.LogOption != 0;
+}
 // "[" + short date + " || " + long time + "] >> ", from the system's locale.
 std::string LogTimeStamp();
 // Creates the log file anew, empty.

@@ -1,7 +1,5 @@
 #include "core/geometry.h"
 
-#include <cstdio>
-
 namespace marevold {
 
 namespace {
@@ -22,9 +20,8 @@ std::string SquareName(int column, int row) {
 
 std::string BlockText(int column, int row) {
     if (!InField(column, row)) return "??";
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02d", BlockNumber(column, row));
-    return buf;
+    const int number = BlockNumber(column, row);  // 1..25: always two digits with a leading 0
+    return std::string{static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
 }
 
 bool ParseSquare(const std::string& text, Square& out) {

@@ -106,15 +106,16 @@ bool MessageLogged(Msg code) {
 
 void ShowMessageCode(Game& game, Msg code) {
     const std::string_view text = MessageText(code);
-    if (!text.empty()) game.State.StatusText = std::string(text);
+    if (!text.empty()) game.State.StatusText.assign(text);
     game.Ui().ShowStatus(game.State.StatusText);
-    if (MessageLogged(code)) LogLine(game, std::string(kLogPrefix) + game.State.StatusText);
+    if (LogIsOn(game) && MessageLogged(code))
+        LogLine(game, std::string(kLogPrefix) + game.State.StatusText);
 }
 
 void ShowStatusText(Game& game, std::string_view text) {
     // The status text always mirrors the status line: a game saved now keeps what the player
     // sees.
-    game.State.StatusText = std::string(text);
+    game.State.StatusText.assign(text);
     game.Ui().ShowStatus(game.State.StatusText);
 }
 

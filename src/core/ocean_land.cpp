@@ -34,35 +34,33 @@ void RecomputeOceanLand(Game& game, Side side) {
 }
 
 void DotsPass(Game& game, Side side) {
+    // Each square's new code depends on its own code only, so the field is changed in place.
     Field& field = game.State.Of(side).Field;
-    Field result = field;
     if (game.Settings.DotsOption) {
+        // Around a destroyed object nothing else can stand: its untouched ocean is dotted.
+        const ClassMasks& squares = game.SquareClasses(side);
+        const ColumnMasks nearDestroyed = Around(SquaresOf(squares, kClassDestroyed));
+        const ColumnMasks& ocean = SquaresOf(squares, kClassOcean);
         const Square area = game.State.Of(Opponent(side)).RadarArea;
         if (game.State.Of(Opponent(side)).RadarShown == 1 && area.IsSet()) {
             ForEachInBlock(area, [&](Square s) {
                 if (!InField(s)) return;
-                CellCode& code = result.At(s);
+                CellCode& code = field.At(s);
                 if (code == kOcean) code = kDotOcean;
                 if (code == kLand) code = kDotLand;
             });
         }
-        // Around a destroyed object nothing else can stand: its untouched ocean is dotted.
-        const ColumnMasks nearDestroyed =
-            Around(SquaresOf(ClassifySquares(field), kClassDestroyed));
         for (int c = 0; c < kFieldSize; ++c) {
-            for (unsigned rows = nearDestroyed[static_cast<size_t>(c)]; rows != 0;
-                 rows &= rows - 1) {
-                CellCode& code = result.At(c, std::countr_zero(rows));
-                if (code == kOcean) code = kDotOcean;
-            }
+            const size_t i = static_cast<size_t>(c);
+            for (unsigned rows = nearDestroyed[i] & ocean[i]; rows != 0; rows &= rows - 1)
+                field.At(c, std::countr_zero(rows)) = kDotOcean;
         }
     } else {
-        for (CellCode& code : result.Cells) {
+        for (CellCode& code : field.Cells) {
             if (code == kDotOcean) code = kOcean;
             if (code == kDotLand) code = kLand;
         }
     }
-    field = result;
 }
 
 }  // namespace marevold

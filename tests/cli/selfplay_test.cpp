@@ -265,6 +265,12 @@ TEST_F(FleetLayoutTest, CatchesEveryKindOfBrokenState) {
     Part(Side::Player, 13, 1) = kKilled;
     game_.State.Player().Remaining = 21;
     EXPECT_EQ(layout.Check(game_.State, {}), "");
+    // So is a carrier destroyed whole at once, and the count must follow it.
+    for (int p = 1; p <= ObjectSize(kCarrierObject); ++p)
+        Part(Side::Player, kCarrierObject, p) = kKilled;
+    EXPECT_NE(layout.Check(game_.State, {}), "") << "the carrier not counted";
+    game_.State.Player().Remaining = 20;
+    EXPECT_EQ(layout.Check(game_.State, {}), "");
 }
 
 TEST_F(FleetLayoutTest, RefusesFleetsThatTouch) {

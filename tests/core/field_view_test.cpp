@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "support/recording_frontend.h"
 
@@ -113,6 +115,89 @@ TEST_F(FieldViewTest, KilledPartOnComputerFieldRepaintsTheWaterAroundIt) {
     for (const auto& [square, image] : last) water += image == kOcean;
     EXPECT_EQ(water, 8) << "the eight neighbours now show as ocean";
     EXPECT_EQ(last.size(), 9u) << "nothing else is repainted";
+}
+
+// The redraw as it reads square by square: in field order, a square is drawn when its code
+// differs from the shown copy, its picture from the one drawn, with force, or while it is the
+// marked one; a drawing clears the mark, and a destroyed part on the computer's field repaints
+// the untouched ocean around it at once.
+std::vector<testing::DrawEvent> RedrawSquareBySquare(Game& game, Side side, bool force) {
+    std::vector<testing::DrawEvent> draws;
+    const Field& field = game.State.Of(side).Field;
+    auto& drawn = game.View.DrawnImage[static_cast<size_t>(SideIndex(side))];
+    std::array<CellCode, kFieldSize * kFieldSize> images{};
+    for (int i = 0; i < kFieldSize * kFieldSize; ++i)
+        images[static_cast<size_t>(i)] =
+            DisplayCode(game, side, Square{i / kFieldSize, i % kFieldSize});
+    const auto draw = [&](int c, int r, CellCode image) {
+        game.View.RedrawMark = kNoSquare;
+        drawn[static_cast<size_t>(FieldIndex(c, r))] = image;
+        draws.push_back({side, c, r, image});
+    };
+    for (int c = 0; c < kFieldSize; ++c) {
+        for (int r = 0; r < kFieldSize; ++r) {
+            const size_t i = static_cast<size_t>(FieldIndex(c, r));
+            const bool changed =
+                field.At(c, r) != game.State.Of(side).FieldShown.At(c, r) || images[i] != drawn[i];
+            if (!changed && !force && !(game.View.RedrawMark == Square{c, r})) continue;
+            draw(c, r, images[i]);
+            if (side != Side::Computer || !IsKilledCode(field.At(c, r))) continue;
+            for (int nc = c - 1; nc <= c + 1; ++nc)
+                for (int nr = r - 1; nr <= r + 1; ++nr)
+                    if (InField(nc, nr) && field.At(nc, nr) == kOcean) draw(nc, nr, kOcean);
+        }
+    }
+    game.State.Of(side).FieldShown = field;
+    return draws;
+}
+
+// Random fields, shown copies and pictures drawn that differ from them here and there, with
+// and without separation, a radar area, a mark and force: the redraw paints what the square by
+// square reading paints, in the same order, and leaves the same pictures and mark behind.
+TEST_F(FieldViewTest, RedrawPaintsAsTheSquareBySquareReading) {
+    constexpr CellCode kCodes[] = {kDotOcean, kWounded,     kWoundedMine, kOcean,  kMissOcean,
+                                   kWhole,    kWholeBomber, kWholeRadar,  kKilled, kKilledMine,
+                                   kDotLand,  kLand,        kMissLand};
+    std::mt19937 random(18);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int round = 0; round < 300; ++round) {
+        const Side side = round % 2 == 0 ? Side::Computer : Side::Player;
+        game.Settings.SeparationOption = static_cast<std::uint8_t>(pick(2));
+        game.State.GamePhase = pick(8) == 0 ? Phase::Over : Phase::PlayerShot;
+        game.State.Player().RadarShown = static_cast<std::uint8_t>(pick(2));
+        game.State.Player().RadarArea = Square{pick(13), pick(13)};
+        Field& field = game.State.Of(side).Field;
+        // Mostly untouched water, the rest of every kind.
+        for (CellCode& code : field.Cells)
+            code = pick(3) == 0 ? kCodes[pick(std::size(kCodes))] : kOcean;
+        Field& shown = game.State.Of(side).FieldShown;
+        shown = field;
+        for (int n = pick(12); n > 0; --n)
+            shown.Cells[static_cast<size_t>(pick(225))] = kCodes[pick(std::size(kCodes))];
+        auto& drawn = game.View.DrawnImage[static_cast<size_t>(SideIndex(side))];
+        for (int i = 0; i < 225; ++i)
+            drawn[static_cast<size_t>(i)] = DisplayCode(game, side, Square{i / 15, i % 15});
+        for (int n = pick(6); n > 0; --n)
+            drawn[static_cast<size_t>(pick(225))] = kCodes[pick(std::size(kCodes))];
+        game.View.RedrawMark = pick(2) == 0 ? kNoSquare : Square{pick(15), pick(15)};
+        const bool force = pick(10) == 0;
+
+        Game expected = game;
+        const std::vector<testing::DrawEvent> expectedDraws =
+            RedrawSquareBySquare(expected, side, force);
+        ui.Clear();
+        RedrawField(game, side, force);
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(ui.Draws.size(), expectedDraws.size());
+        for (size_t n = 0; n < expectedDraws.size(); ++n) {
+            EXPECT_EQ(ui.Draws[n].column, expectedDraws[n].column) << "draw " << n;
+            EXPECT_EQ(ui.Draws[n].row, expectedDraws[n].row) << "draw " << n;
+            EXPECT_EQ(ui.Draws[n].image, expectedDraws[n].image) << "draw " << n;
+        }
+        EXPECT_EQ(game.View.DrawnImage, expected.View.DrawnImage);
+        EXPECT_EQ(game.View.RedrawMark, expected.View.RedrawMark);
+        EXPECT_EQ(game.State.Of(side).FieldShown, field);
+    }
 }
 
 TEST_F(FieldViewTest, HoverLightsOneLetterAndOneNumberPerField) {
