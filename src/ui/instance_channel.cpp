@@ -17,6 +17,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/descriptor.h"
 #include "ui/main_window.h"
 
 namespace marevold::ui {
@@ -37,21 +38,6 @@ std::optional<sockaddr_un> AddressOf(const std::string& path) {
 std::string SocketPath(const QString& lockPath) {
     return QDir::temp().filePath(InstanceChannelName(lockPath)).toStdString();
 }
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 

@@ -52,7 +52,13 @@ QString WindowSettings::ReadText(const QString& section, const QString& key,
 
 bool WindowSettings::Write(const QString& section, const QString& key, const QString& value) {
     QSettings file(path_, QSettings::IniFormat);
-    file.setValue(KeyOf(section, key), value);
+    // The same value again leaves the file alone: the start and every move of a window would
+    // otherwise write it whole and flush it to disk each time.
+    const QString where = KeyOf(section, key);
+    if (file.status() == QSettings::NoError && file.contains(where) &&
+        file.value(where).toString() == value)
+        return true;
+    file.setValue(where, value);
     file.sync();
     if (file.status() == QSettings::NoError) return true;
     if (onError_) {

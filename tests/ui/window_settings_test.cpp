@@ -2,6 +2,8 @@
 // centring and the docking of the game-log window.
 #include "ui/window_settings.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -84,6 +86,26 @@ class WindowSettingsTest : public QObject {
         QVERIFY(text.contains("StatusBarVisible=0"));
         QVERIFY(text.contains("[LogForm]"));
         QVERIFY(text.contains("Height=180"));
+        QVERIFY(errors_.isEmpty());
+    }
+
+    // A value written again unchanged leaves the file as it is (the same file, not a new copy
+    // renamed over it); a changed one replaces it.
+    void AnUnchangedValueIsNotWrittenAgain() {
+        WindowSettings ini = Ini();
+        QVERIFY(ini.WriteInteger("MainForm", "Left", 12));
+        const auto fileId = [&ini] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(ini.Path()).constData(), &info) == 0 ? info.st_ino
+                                                                                 : ino_t{0};
+        };
+        const ino_t first = fileId();
+        QVERIFY(first != 0);
+        QVERIFY(ini.WriteInteger("MainForm", "Left", 12));
+        QCOMPARE(fileId(), first);
+        QVERIFY(ini.WriteInteger("MainForm", "Left", 13));
+        QVERIFY(fileId() != first);
+        QCOMPARE(ini.ReadInteger("MainForm", "Left", 0), 13);
         QVERIFY(errors_.isEmpty());
     }
 
