@@ -225,6 +225,15 @@ Figures PlayOneGame(MainWindow& window, int level, std::uint32_t seed) {
         // The last shot ends the game with its notices; it is no ordinary click.
         if (givingUp || !acted || game.State.GamePhase == marevold::Phase::Over) continue;
         const bool answered = game.State.Computer().Moves != computerMoves;
+        // The platform may pace frames and hold an update back for a few milliseconds after the
+        // last one: such a frame is waited for (at most half a second) and its wait counts.
+        QElapsedTimer held;
+        held.start();
+        while ((watch.ComputerPainted < 0.0 || (answered && watch.PlayerPainted < 0.0)) &&
+               held.elapsed() < 500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            PaintPending();
+        }
         if (watch.ComputerPainted < 0.0 || (answered && watch.PlayerPainted < 0.0)) {
             ++figures.Unpainted;
             continue;
