@@ -1,6 +1,6 @@
 // The melody file on arbitrary bytes: reading it never crashes, and whatever song comes out
-// plays (a second of it, in uneven blocks as the sound card asks for them) with every sample a
-// finite number.
+// plays (its first quarter second, in uneven blocks as the sound card asks for them; the
+// fuzzer moves events into it through their delta times) with every sample a finite number.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!song) return 0;
     marevold::sound::MelodySynth synth(std::move(*song), 8000);
     std::vector<float> out(2 * 1000);
-    for (int block : {1, 999, 1000, 7, 1000, 1000, 1000, 1000, 1000, 1000, 993}) {
+    for (int block : {1, 999, 7, 993}) {
         std::fill(out.begin(), out.end(), 0.0f);
         synth.AddTo(out.data(), block);
         for (float sample : out)

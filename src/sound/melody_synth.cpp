@@ -177,6 +177,7 @@ struct Voice {
     float ToneLoudness = 0;
     float ToneFade = 1;
     float ToneSweep = 1;
+    double ToneEndHz = 0;
     float NoiseLoudness = 0;
     float NoiseFade = 1;
     bool Bright = false;
@@ -286,6 +287,11 @@ struct MelodySynth::State {
             const float scale = 1.0f / std::sqrt(power);
             for (float& loudness : voice.Loudness) loudness *= scale;
         }
+        // A note whose own pitch lies beyond the output's limit cannot be heard at this rate.
+        if (voice.HarmonicCount == 0) {
+            voice.Active = false;
+            return;
+        }
         voice.Vibrato = instrument.Vibrato;
         voice.AttackStep = 1.0f / std::max(1.0f, instrument.Attack * static_cast<float>(Rate));
         voice.ReleaseFall = FallPerSample(instrument.Release, Rate);
@@ -297,12 +303,18 @@ struct MelodySynth::State {
         voice.KeyDown = false;  // a drum sounds out whatever the key does
         voice.Level = 1;
         voice.AttackStep = 0;
-        const double start = drum.ToneHz > 0 ? drum.ToneHz : NoteHz(note);
+        double start = drum.ToneHz > 0 ? drum.ToneHz : NoteHz(note);
+        if (start >= Rate * 0.45) {  // beyond the output's limit: the noise alone
+            start = Rate * 0.45;
+            voice.ToneLoudness = 0;
+        } else {
+            voice.ToneLoudness = drum.ToneLoudness;
+        }
         const double end = drum.ToneEndHz > 0 ? drum.ToneEndHz : start * 0.8;
         voice.Hz = start;
         // The tone slides from its start to its end in about a tenth of a second.
         voice.ToneSweep = static_cast<float>(std::pow(end / start, 1.0 / (0.1 * Rate)));
-        voice.ToneLoudness = drum.ToneLoudness;
+        voice.ToneEndHz = end;
         voice.ToneFade = FallPerSample(drum.ToneFade, Rate);
         voice.NoiseLoudness = drum.NoiseLoudness;
         voice.NoiseFade = FallPerSample(drum.NoiseFade, Rate);
@@ -456,7 +468,7 @@ struct MelodySynth::State {
             stereo[2 * i] += sample * left;
             stereo[2 * i + 1] += sample * right;
             voice.Phase += static_cast<std::uint32_t>(voice.Hz / Rate * 4294967296.0);
-            voice.Hz *= voice.ToneSweep;
+            voice.Hz = std::max(voice.Hz * voice.ToneSweep, voice.ToneEndHz);
             voice.ToneLoudness *= voice.ToneFade;
             voice.NoiseLoudness *= voice.NoiseFade;
         }
