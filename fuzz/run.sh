@@ -28,6 +28,7 @@ seeds_of() {
     case "$1" in
         users_file_fuzz) ls tests/players/data/*.gms 2>/dev/null || true ;;
         map_file_fuzz) ls fuzz/corpus/map_file/*.map 2>/dev/null || true ;;
+        midi_file_fuzz) ls fuzz/corpus/midi_file/*.mid 2>/dev/null || true ;;
         savegame_fuzz) ls tests/savegame/data/*.sav 2>/dev/null || true ;;
         cli_session_fuzz) ls fuzz/corpus/cli_session/*.txt 2>/dev/null || true ;;
     esac

@@ -20,7 +20,7 @@ struct MidiEvent {
     Kind What = Kind::NoteOn;
     std::uint8_t Channel = 0;  // 0..15; 9 is the percussion channel
     std::uint8_t Data1 = 0;    // note, program or controller number
-    std::uint8_t Data2 = 0;    // velocity or controller value; pitch bend: the high 7 bits
+    std::uint8_t Data2 = 0;    // velocity or controller value (pitch bend: low 7, high 7 bits)
 };
 
 // A whole song: its events in time order (events of one moment in the order the file gives
