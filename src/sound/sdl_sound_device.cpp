@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "sound/melody_synth.h"
@@ -49,6 +48,10 @@ SdlSoundDevice::~SdlSoundDevice() {
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
+void SdlSoundDevice::SdlFree::operator()(std::int16_t* samples) const {
+    SDL_free(samples);
+}
+
 void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
     Wave& wave = waves_.emplace_back();
     if (output_ == 0) return;
@@ -56,39 +59,44 @@ void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV(file.c_str(), &spec, &bytes, &length) == nullptr) return;
+    // SDL's buffers are aligned for any sample type.
+    std::unique_ptr<std::int16_t[], SdlFree> loaded(reinterpret_cast<std::int16_t*>(bytes));
     // Mono stays mono, half the memory: the mixer puts it on both sides. More channels than
     // two are mixed down to stereo.
     wave.Channels = spec.channels >= 2 ? 2 : 1;
+    const std::size_t frameBytes = static_cast<std::size_t>(wave.Channels) * sizeof(std::int16_t);
     if (spec.format == AUDIO_S16SYS && spec.freq == kFrequency && spec.channels == wave.Channels) {
-        wave.Samples.resize(length / sizeof(std::int16_t));
-        std::memcpy(wave.Samples.data(), bytes, wave.Samples.size() * sizeof(std::int16_t));
+        // The samples as they are, in the buffer they were read into: no copy, not even for
+        // a moment.
+        wave.Samples = std::move(loaded);
+        wave.Frames = length / frameBytes;
     } else if (SDL_AudioStream* stream =
                    SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                                       static_cast<Uint8>(wave.Channels), kFrequency)) {
         if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(length)) == 0 &&
             SDL_AudioStreamFlush(stream) == 0) {
+            loaded.reset();
             const int available = SDL_AudioStreamAvailable(stream);
-            wave.Samples.resize(static_cast<std::size_t>(available) / sizeof(std::int16_t));
-            const int got = SDL_AudioStreamGet(stream, wave.Samples.data(), available);
-            wave.Samples.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0);
+            auto* converted = static_cast<std::int16_t*>(
+                SDL_malloc(static_cast<std::size_t>(std::max(available, 1))));
+            const int got =
+                converted != nullptr ? SDL_AudioStreamGet(stream, converted, available) : -1;
+            wave.Samples.reset(converted);
+            wave.Frames = got > 0 ? static_cast<std::size_t>(got) / frameBytes : 0;
         }
         SDL_FreeAudioStream(stream);
     }
-    SDL_FreeWAV(bytes);
-    // Whole frames only, and only the bytes of the samples kept.
-    const auto channels = static_cast<std::size_t>(wave.Channels);
-    wave.Samples.resize(wave.Samples.size() / channels * channels);
-    wave.Samples.shrink_to_fit();
+    if (wave.Frames == 0) wave.Samples.reset();
 }
 
 void SdlSoundDevice::StartWave(int position) {
     if (output_ == 0 || position < 0 || position >= static_cast<int>(waves_.size())) return;
     const Wave& wave = waves_[static_cast<std::size_t>(position)];
-    if (wave.Samples.empty()) return;
+    if (wave.Samples == nullptr) return;
     Voice started;
-    started.Samples = wave.Samples.data();
+    started.Samples = wave.Samples.get();
     started.Channels = wave.Channels;
-    started.Frames = wave.Samples.size() / static_cast<std::size_t>(wave.Channels);
+    started.Frames = wave.Frames;
     SDL_LockAudioDevice(output_);
     started.Started = ++starts_;
     // A free voice, or else the one that started first.

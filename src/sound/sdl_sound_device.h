@@ -42,10 +42,15 @@ class SdlSoundDevice final : public SoundDevice {
     static constexpr int kVoices = 16;
 
   private:
+    struct SdlFree {
+        void operator()(std::int16_t* samples) const;
+    };
     // The samples of a wave at the output's rate, signed 16-bit, in the file's own channels
-    // (one or two, interleaved); none for a file that could not be decoded.
+    // (one or two, interleaved), in the buffer SDL read them into where they needed no
+    // conversion; none for a file that could not be decoded.
     struct Wave {
-        std::vector<std::int16_t> Samples;
+        std::unique_ptr<std::int16_t[], SdlFree> Samples;
+        std::size_t Frames = 0;
         int Channels = 1;
     };
     // A wave sounding on the audio thread. The samples belong to `waves_`, which only grows
