@@ -163,6 +163,8 @@ void SdlSoundDevice::Mix(std::int16_t* out, int frames) {
         const auto samples = static_cast<std::size_t>(count * kChannels);
         float* mix = block_.data();
         std::fill_n(mix, samples, 0.0f);
+        // The melody at the synthesiser's own level, well under the waves (about -30 dB RMS
+        // against -12 to -20 dB for the effects, which sound at unity gain).
         if (melody_) melody_->AddTo(mix, count);
         for (Voice& voice : voices_) {
             if (voice.Samples == nullptr) continue;
