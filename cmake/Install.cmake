@@ -98,7 +98,7 @@ endif()
 # cpack -G DEB: Debian keeps the programs of a game in /usr/games; configure the package's build
 # with -DCMAKE_INSTALL_BINDIR=games (test.sh does). The shipped files stay in
 # /usr/share/marevold, which is ../share/marevold from there as from /usr/bin. The libraries the programs link are found by dpkg-shlibdeps; what they load at
-# run time is named here (Qt's platform plugins, the window's font, the melody's sound font).
+# run time is named here (Qt's platform plugins, the window's font).
 set(CPACK_PACKAGE_NAME marevold)
 set(CPACK_PACKAGE_VENDOR "The Marevold developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
