@@ -98,7 +98,7 @@ endif()
 # cpack -G DEB: Debian keeps the programs of a game in /usr/games; configure the package's build
 # with -DCMAKE_INSTALL_BINDIR=games (test.sh does). The shipped files stay in
 # /usr/share/marevold, which is ../share/marevold from there as from /usr/bin. The libraries the programs link are found by dpkg-shlibdeps; what they load at
-# run time is named here (Qt's platform plugins, the window's font, the melody's sound font).
+# run time is named here (Qt's platform plugins, the window's font).
 set(CPACK_PACKAGE_NAME marevold)
 set(CPACK_PACKAGE_VENDOR "The Marevold developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -112,7 +112,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra, timgm6mb-soundfont")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Marevold PRO is a single-player sea battle on two 15 x 15 fields."

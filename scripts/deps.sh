@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick trayer sox
           fonts-dejavu-core fonts-dejavu-extra
           libcli11-dev librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian)

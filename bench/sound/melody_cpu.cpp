@@ -3,9 +3,8 @@
 //
 //   melody_cpu FILE SECONDS
 //
-// Run it under SDL_AUDIODRIVER=disk (or dummy) to measure without a sound card; set
-// SDL_MIXER_DISABLE_FLUIDSYNTH=0 to let FluidSynth (SDL_SOUNDFONTS=...sf2) render instead of
-// the built-in Timidity.
+// Run it under SDL_AUDIODRIVER=disk (or dummy) to measure without a sound card. The melody is
+// rendered by the game's own synthesiser on SDL's audio thread, mixed with the waves.
 #include <sys/resource.h>
 
 #include <chrono>

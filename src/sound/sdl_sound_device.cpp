@@ -1,110 +1,135 @@
 #include "sound/sdl_sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <system_error>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "sound/melody_synth.h"
 
 namespace marevold::sound {
 namespace {
 
-// Enough voices for the busiest moment of a turn (a hit, a destruction, a flash and a fanfare
-// overlapping); when all are busy the oldest wave gives way.
-constexpr int kVoices = 16;
 // About 23 ms of latency at 44100 Hz: a click sounds together with the shot.
 constexpr int kChunkFrames = 1024;
-// Debian's General MIDI sound fonts: the one chosen as the system's default, then the small
-// one the game depends on.
-constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2",
-                                       "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+// A 16-bit sample as a float of full scale 1.0, and back: the waves sound at unity gain, their
+// samples pass the mixer unchanged.
+constexpr float kToFloat = 1.0f / 32768.0f;
+constexpr float kToSample = 32768.0f;
 
 }  // namespace
-
-void SdlSoundDevice::ChunkFree::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
-}
-
-void SdlSoundDevice::MusicFree::operator()(Mix_Music* music) const {
-    Mix_FreeMusic(music);
-}
 
 SdlSoundDevice::SdlSoundDevice() {
     // The window's toolkit owns the signals; SDL must not turn Ctrl+C into an event of its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     sdlStarted_ = true;
-    // The melody is synthesised by FluidSynth with the General MIDI sound font of the system.
-    // It costs about three times the processor time of the mixer's built-in Timidity (still
-    // about 1% of one core), but it loops inside the synthesiser: the notes ringing at the end
-    // of a pass ring on into the next one. Timidity stops every voice at the end and starts
-    // from silence, a dropout of about 20 ms at each pass. Without a sound font the mixer falls
-    // back to Timidity.
-    for (const char* font : kSoundFonts) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(font, error)) {
-            Mix_SetSoundFonts(font);
-            break;
-        }
-    }
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
-        return;
-    }
-    open_ = true;
-    Mix_AllocateChannels(kVoices);
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = kChunkFrames;
+    want.callback = FillOutput;
+    want.userdata = this;
+    // No changes allowed: where the hardware wants another format, SDL converts after us.
+    SDL_AudioSpec have{};
+    output_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (output_ != 0) SDL_PauseAudioDevice(output_, 0);
 }
 
 SdlSoundDevice::~SdlSoundDevice() {
     CloseMelody();
-    if (open_) Mix_HaltChannel(-1);
-    waves_.clear();
-    if (open_) Mix_CloseAudio();
-    if (sdlStarted_) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    // Stops the audio thread: the waves may go after it.
+    if (output_ != 0) SDL_CloseAudioDevice(output_);
+    output_ = 0;
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // Nothing else of SDL runs in this program: let it free its hints and the rest.
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
+void SdlSoundDevice::SdlFree::operator()(std::int16_t* samples) const {
+    SDL_free(samples);
+}
+
 void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
-    Mix_Chunk* chunk = open_ ? Mix_LoadWAV(file.c_str()) : nullptr;
-    // The mixer converts a wave to the output's format in a buffer sized for the largest
-    // conversion it might need, four times our mono waves, and keeps all of it: half of it is
-    // never used (2.9 MB for the twenty waves). The samples keep their bytes.
-    if (chunk != nullptr && chunk->allocated == 1 && chunk->alen > 0) {
-        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) {
-            chunk->abuf = static_cast<Uint8*>(fitted);
+    Wave& wave = waves_.emplace_back();
+    if (output_ == 0) return;
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &bytes, &length) == nullptr) return;
+    // SDL's buffers are aligned for any sample type.
+    std::unique_ptr<std::int16_t[], SdlFree> loaded(reinterpret_cast<std::int16_t*>(bytes));
+    // Mono stays mono, half the memory: the mixer puts it on both sides. More channels than
+    // two are mixed down to stereo.
+    wave.Channels = spec.channels >= 2 ? 2 : 1;
+    const std::size_t frameBytes = static_cast<std::size_t>(wave.Channels) * sizeof(std::int16_t);
+    if (spec.format == AUDIO_S16SYS && spec.freq == kFrequency && spec.channels == wave.Channels) {
+        // The samples as they are, in the buffer they were read into: no copy, not even for
+        // a moment.
+        wave.Samples = std::move(loaded);
+        wave.Frames = length / frameBytes;
+    } else if (SDL_AudioStream* stream =
+                   SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                      static_cast<Uint8>(wave.Channels), kFrequency)) {
+        if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(length)) == 0 &&
+            SDL_AudioStreamFlush(stream) == 0) {
+            loaded.reset();
+            const int available = SDL_AudioStreamAvailable(stream);
+            auto* converted = static_cast<std::int16_t*>(
+                SDL_malloc(static_cast<std::size_t>(std::max(available, 1))));
+            const int got =
+                converted != nullptr ? SDL_AudioStreamGet(stream, converted, available) : -1;
+            wave.Samples.reset(converted);
+            wave.Frames = got > 0 ? static_cast<std::size_t>(got) / frameBytes : 0;
         }
+        SDL_FreeAudioStream(stream);
     }
-    waves_.emplace_back(chunk);
+    if (wave.Frames == 0) wave.Samples.reset();
 }
 
 void SdlSoundDevice::StartWave(int position) {
-    if (!open_ || position < 0 || position >= static_cast<int>(waves_.size())) return;
-    Mix_Chunk* chunk = waves_[static_cast<size_t>(position)].get();
-    if (chunk == nullptr) return;
-    if (Mix_PlayChannel(-1, chunk, 0) < 0) {
-        const int oldest = Mix_GroupOldest(-1);
-        if (oldest >= 0) {
-            Mix_HaltChannel(oldest);
-            Mix_PlayChannel(oldest, chunk, 0);
+    if (output_ == 0 || position < 0 || position >= static_cast<int>(waves_.size())) return;
+    const Wave& wave = waves_[static_cast<std::size_t>(position)];
+    if (wave.Samples == nullptr) return;
+    Voice started;
+    started.Samples = wave.Samples.get();
+    started.Channels = wave.Channels;
+    started.Frames = wave.Frames;
+    SDL_LockAudioDevice(output_);
+    started.Started = ++starts_;
+    // A free voice, or else the one that started first.
+    Voice* voice = &voices_[0];
+    for (Voice& candidate : voices_) {
+        if (candidate.Samples == nullptr) {
+            voice = &candidate;
+            break;
         }
+        if (candidate.Started < voice->Started) voice = &candidate;
     }
+    *voice = started;
+    SDL_UnlockAudioDevice(output_);
 }
 
 void SdlSoundDevice::StartMelody(const std::filesystem::path& file) {
     CloseMelody();
-    if (!open_) return;
-    // The synthesiser reads its sound font (6 MB) together with the song: tens of milliseconds,
-    // up to a few hundred on a busy machine, that the window does not wait for. Only switching
-    // the melody off again within that time waits for the reading to end.
+    if (output_ == 0) return;
+    // Reading the song and setting up the synthesiser takes a few milliseconds, up to tens on
+    // a busy machine, that the window does not wait for. Only switching the melody off again
+    // within that time waits for the reading to end.
     melodyLoader_ = std::thread([this, file] {
-        melody_.reset(Mix_LoadMUS(file.c_str()));
-        // Round and round inside the synthesiser: the next pass begins at the sample where the
-        // last one ended, with its last notes still ringing, and the game's thread takes no
-        // part in it.
-        if (melody_ && !melodyCancelled_) Mix_PlayMusic(melody_.get(), -1);
+        std::optional<MidiSong> song = ReadMidiFile(file);
+        std::unique_ptr<MelodySynth> synth;
+        if (song && !melodyCancelled_) {
+            synth = std::make_unique<MelodySynth>(std::move(*song), kFrequency);
+        }
+        if (synth && !melodyCancelled_) {
+            SDL_LockAudioDevice(output_);
+            melody_ = std::move(synth);
+            melodyPlaying_ = true;
+            SDL_UnlockAudioDevice(output_);
+        }
         // SDL keeps an error text per thread; a thread it did not create must free it.
         SDL_TLSCleanup();
     });
@@ -116,13 +141,59 @@ void SdlSoundDevice::CloseMelody() {
         melodyLoader_.join();
         melodyCancelled_ = false;
     }
-    if (!melody_) return;
-    if (open_) Mix_HaltMusic();
-    melody_.reset();
+    if (output_ == 0) return;
+    std::unique_ptr<MelodySynth> closed;
+    SDL_LockAudioDevice(output_);
+    closed = std::move(melody_);
+    melodyPlaying_ = false;
+    SDL_UnlockAudioDevice(output_);
+    // Freed here, with the audio thread already mixing on.
 }
 
-bool SdlSoundDevice::MelodyPlaying() const {
-    return open_ && Mix_PlayingMusic() != 0;
+void SdlSoundDevice::FillOutput(void* device, std::uint8_t* stream, int bytes) {
+    // SDL's buffers are aligned for any sample type.
+    static_cast<SdlSoundDevice*>(device)->Mix(
+        reinterpret_cast<std::int16_t*>(stream),
+        bytes / static_cast<int>(kChannels * sizeof(std::int16_t)));
+}
+
+void SdlSoundDevice::Mix(std::int16_t* out, int frames) {
+    for (int done = 0; done < frames;) {
+        const int count = std::min(kBlockFrames, frames - done);
+        const auto samples = static_cast<std::size_t>(count * kChannels);
+        float* mix = block_.data();
+        std::fill_n(mix, samples, 0.0f);
+        // The melody at the synthesiser's own level, well under the waves (about -30 dB RMS
+        // against -12 to -20 dB for the effects, which sound at unity gain).
+        if (melody_) melody_->AddTo(mix, count);
+        for (Voice& voice : voices_) {
+            if (voice.Samples == nullptr) continue;
+            const std::size_t length =
+                std::min(static_cast<std::size_t>(count), voice.Frames - voice.Next);
+            const std::int16_t* from =
+                voice.Samples + voice.Next * static_cast<std::size_t>(voice.Channels);
+            if (voice.Channels == 1) {
+                for (std::size_t i = 0; i < length; ++i) {
+                    const float sample = static_cast<float>(from[i]) * kToFloat;
+                    mix[2 * i] += sample;
+                    mix[2 * i + 1] += sample;
+                }
+            } else {
+                for (std::size_t i = 0; i < 2 * length; ++i) {
+                    mix[i] += static_cast<float>(from[i]) * kToFloat;
+                }
+            }
+            voice.Next += length;
+            if (voice.Next >= voice.Frames) voice = Voice{};
+        }
+        // The sum limited to 16 bits.
+        std::int16_t* to = out + static_cast<std::size_t>(done * kChannels);
+        for (std::size_t i = 0; i < samples; ++i) {
+            const float sample = std::clamp(mix[i] * kToSample, -32768.0f, 32767.0f);
+            to[i] = static_cast<std::int16_t>(std::lrint(sample));
+        }
+        done += count;
+    }
 }
 
 }  // namespace marevold::sound

@@ -1,19 +1,20 @@
-// The sound service of SDL2_mixer: waves decoded into memory once and mixed on SDL's own audio
-// thread, and the melody rendered there by the mixer's MIDI synthesiser. Nothing here waits for
-// audio: starting or stopping a sound only takes the mixer's lock for a moment.
+// The sound service on SDL's audio alone: waves decoded into memory once and mixed, together
+// with the game's own melody synthesiser, on SDL's audio thread. Nothing here waits for audio:
+// starting or stopping a sound only takes the audio device's lock for a moment.
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "sound/sound_device.h"
 
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
-
 namespace marevold::sound {
+
+class MelodySynth;
 
 class SdlSoundDevice final : public SoundDevice {
   public:
@@ -25,34 +26,61 @@ class SdlSoundDevice final : public SoundDevice {
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
-    bool HasOutput() const override { return open_; }
+    bool HasOutput() const override { return output_ != 0; }
     void LoadWave(const std::filesystem::path& file) override;
     void StartWave(int position) override;
     void AttachWaves() override {}
     void StartMelody(const std::filesystem::path& file) override;
     void CloseMelody() override;
-    // The mixer is playing a melody (false until it has been read, and after it is closed).
-    bool MelodyPlaying() const;
+    // A melody is playing (false until it has been read, and after it is closed).
+    bool MelodyPlaying() const { return melodyPlaying_; }
 
     // The output's format: 44100 Hz, signed 16-bit, two channels.
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
+    // Waves sounding at once; when all are busy the oldest gives way.
+    static constexpr int kVoices = 16;
 
   private:
-    struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const;
+    struct SdlFree {
+        void operator()(std::int16_t* samples) const;
     };
-    struct MusicFree {
-        void operator()(Mix_Music* music) const;
+    // The samples of a wave at the output's rate, signed 16-bit, in the file's own channels
+    // (one or two, interleaved), in the buffer SDL read them into where they needed no
+    // conversion; none for a file that could not be decoded.
+    struct Wave {
+        std::unique_ptr<std::int16_t[], SdlFree> Samples;
+        std::size_t Frames = 0;
+        int Channels = 1;
     };
+    // A wave sounding on the audio thread. The samples belong to `waves_`, which only grows
+    // and outlives the output.
+    struct Voice {
+        const std::int16_t* Samples = nullptr;  // none: the voice is free
+        std::size_t Frames = 0;
+        std::size_t Next = 0;
+        int Channels = 1;
+        std::uint64_t Started = 0;  // the order of starting: the smallest is the oldest
+    };
+    // The frames the audio thread mixes at a time.
+    static constexpr int kBlockFrames = 512;
+
+    static void FillOutput(void* device, std::uint8_t* stream, int bytes);
+    void Mix(std::int16_t* out, int frames);
 
     bool sdlStarted_ = false;
-    bool open_ = false;
-    std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> waves_;
-    // Reads the melody and starts it; joined before the melody is touched again.
+    std::uint32_t output_ = 0;  // SDL's audio device; 0: none
+    std::vector<Wave> waves_;
+    // Under the output's lock: the voices, the melody, the mixing buffer.
+    std::array<Voice, kVoices> voices_{};
+    std::uint64_t starts_ = 0;
+    std::unique_ptr<MelodySynth> melody_;
+    std::array<float, kBlockFrames * kChannels> block_{};
+    // Reads the melody and hands it to the audio thread; joined before the melody is touched
+    // again.
     std::thread melodyLoader_;
     std::atomic<bool> melodyCancelled_ = false;
-    std::unique_ptr<Mix_Music, MusicFree> melody_;
+    std::atomic<bool> melodyPlaying_ = false;
 };
 
 }  // namespace marevold::sound

@@ -40,7 +40,8 @@ done
 # The sound: a plugin the window loads after its first frame. The program itself links no SDL.
 plugin=$usr/lib/marevold/plugins/marevold-sound.so
 [ -f "$plugin" ] || fail "no lib/marevold/plugins/marevold-sound.so"
-objdump -p "$plugin" | grep -q 'NEEDED.*libSDL2_mixer' || fail "the sound plugin does not use SDL2_mixer"
+objdump -p "$plugin" | grep -q 'NEEDED.*libSDL2-2' || fail "the sound plugin does not use SDL2"
+objdump -p "$plugin" | grep -q 'NEEDED.*libSDL2_mixer' && fail "the sound plugin still needs SDL2_mixer"
 objdump -p "$usr/$bin/marevold" | grep -q 'NEEDED.*SDL' && fail "marevold links SDL itself"
 for asset in "$source_dir"/assets/*; do
     name=$(basename "$asset")

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,14 +32,20 @@ std::filesystem::path SourceDir() {
     return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(".");
 }
 
-// The loudest sample of each window of `windowMs`, both channels.
-std::vector<int> Peaks(const std::filesystem::path& raw, int windowMs) {
+// The samples of the output, interleaved left/right.
+std::vector<std::int16_t> ReadOutput(const std::filesystem::path& raw) {
     std::ifstream in(raw, std::ios::binary);
     std::vector<std::int16_t> samples;
     unsigned char pair[2];
     while (in.read(reinterpret_cast<char*>(pair), 2)) {
         samples.push_back(static_cast<std::int16_t>(pair[0] | (pair[1] << 8)));
     }
+    return samples;
+}
+
+// The loudest sample of each window of `windowMs`, both channels.
+std::vector<int> Peaks(const std::filesystem::path& raw, int windowMs) {
+    const std::vector<std::int16_t> samples = ReadOutput(raw);
     const size_t window = static_cast<size_t>(kRate * SdlSoundDevice::kChannels * windowMs / 1000);
     std::vector<int> peaks;
     for (size_t start = 0; start + window <= samples.size(); start += window) {
@@ -45,6 +54,63 @@ std::vector<int> Peaks(const std::filesystem::path& raw, int windowMs) {
         peaks.push_back(peak);
     }
     return peaks;
+}
+
+// A steady level of the output, left and right.
+struct Level {
+    int Left = 0;
+    int Right = 0;
+};
+
+// The steady levels of the output that last `minMs` at least, in order, silence left out: a
+// wave of constant samples shows as one. Frames within `tolerance` of a level's first frame
+// belong to it (a resampled wave ripples a little).
+std::vector<Level> SteadyLevels(const std::filesystem::path& raw, int minMs, int tolerance) {
+    const std::vector<std::int16_t> samples = ReadOutput(raw);
+    const size_t minFrames = static_cast<size_t>(kRate * minMs / 1000);
+    std::vector<Level> levels;
+    size_t frame = 0;
+    const size_t frames = samples.size() / 2;
+    while (frame < frames) {
+        const Level first{samples[2 * frame], samples[2 * frame + 1]};
+        size_t end = frame + 1;
+        while (end < frames && std::abs(samples[2 * end] - first.Left) <= tolerance &&
+               std::abs(samples[2 * end + 1] - first.Right) <= tolerance) {
+            ++end;
+        }
+        if (end - frame >= minFrames && (first.Left != 0 || first.Right != 0)) {
+            levels.push_back(first);
+        }
+        frame = end;
+    }
+    return levels;
+}
+
+// A PCM wave file of `frames` frames, every one of them `frame` (the bytes of one frame).
+void WriteWave(const std::filesystem::path& file, int channels, int bits, int rate,
+               const std::string& frame, int frames) {
+    std::string data;
+    for (int i = 0; i < frames; ++i) data += frame;
+    auto number = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const auto blockAlign = static_cast<std::uint32_t>(channels * bits / 8);
+    std::ofstream(file, std::ios::binary)
+        << "RIFF" << number(static_cast<std::uint32_t>(36 + data.size()), 4) << "WAVE"
+        << "fmt " << number(16, 4) << number(1, 2)
+        << number(static_cast<std::uint32_t>(channels), 2)
+        << number(static_cast<std::uint32_t>(rate), 4)
+        << number(static_cast<std::uint32_t>(rate) * blockAlign, 4) << number(blockAlign, 2)
+        << number(static_cast<std::uint32_t>(bits), 2) << "data"
+        << number(static_cast<std::uint32_t>(data.size()), 4) << data;
+}
+
+// One 16-bit sample, little-endian.
+std::string Sample16(int value) {
+    const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
 }
 
 // The sound output is written to a file of the test's folder while the device lives.
@@ -120,6 +186,80 @@ TEST_F(SdlOutputTest, SeveralWavesSoundAtOnce) {
     const auto windows = static_cast<long>(to - from);
     EXPECT_GT(aloneSum, windows * 2000);  // the ping does sound
     EXPECT_GT(togetherSum, aloneSum + windows * 1000);
+}
+
+TEST_F(SdlOutputTest, WavesKeepTheirChannelsAndSoundAtTheOutputsRate) {
+    // Each wave holds one level for a quarter of a second. A mono wave sounds on both sides,
+    // a stereo one keeps its sides; other rates and sample formats are converted. A file that
+    // is no wave keeps its list position and stays silent.
+    struct Case {
+        int Channels;
+        int Bits;
+        int Rate;
+        std::string Frame;
+        Level Expected;
+        int Tolerance;
+    };
+    const Case cases[] = {
+        {1, 16, kRate, Sample16(3000), {3000, 3000}, 0},
+        {2, 16, kRate, Sample16(4000) + Sample16(-2000), {4000, -2000}, 0},
+        {1, 8, 22050, "\xC0", {16384, 16384}, 200},
+        {2, 16, 48000, Sample16(-1000) + Sample16(5000), {-1000, 5000}, 60},
+    };
+    {
+        SdlSoundDevice device;
+        const auto broken = dir_.Path() / "broken.wav";
+        std::ofstream(broken, std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt nothing more";
+        device.LoadWave(broken);
+        int position = 0;
+        for (const Case& c : cases) {
+            const auto file = dir_.Path() / ("wave" + std::to_string(++position) + ".wav");
+            WriteWave(file, c.Channels, c.Bits, c.Rate, c.Frame, c.Rate / 4);
+            device.LoadWave(file);
+        }
+        for (position = 0; position <= static_cast<int>(std::size(cases)); ++position) {
+            device.StartWave(position);
+            std::this_thread::sleep_for(milliseconds(400));
+        }
+    }
+    const std::vector<Level> levels = SteadyLevels(raw_, 100, 300);
+    ASSERT_EQ(levels.size(), std::size(cases));
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE("wave " + std::to_string(i + 1));
+        EXPECT_NEAR(levels[i].Left, cases[i].Expected.Left, cases[i].Tolerance);
+        EXPECT_NEAR(levels[i].Right, cases[i].Expected.Right, cases[i].Tolerance);
+    }
+}
+
+TEST_F(SdlOutputTest, WhenAllVoicesAreBusyTheOldestWaveGivesWay) {
+    // Sixteen long waves of levels 100, 200 .. 1600 fill every voice; a seventeenth, short, of
+    // level 50 takes the place of the first one, which does not come back once it ends.
+    {
+        SdlSoundDevice device;
+        for (int level = 100; level <= 100 * SdlSoundDevice::kVoices; level += 100) {
+            const auto file = dir_.Path() / ("level" + std::to_string(level) + ".wav");
+            WriteWave(file, 1, 16, kRate, Sample16(level), kRate * 3 / 2);
+            device.LoadWave(file);
+        }
+        const auto shortWave = dir_.Path() / "short.wav";
+        WriteWave(shortWave, 1, 16, kRate, Sample16(50), kRate * 3 / 10);
+        device.LoadWave(shortWave);
+        for (int position = 0; position < SdlSoundDevice::kVoices; ++position) {
+            device.StartWave(position);
+        }
+        std::this_thread::sleep_for(milliseconds(300));
+        device.StartWave(SdlSoundDevice::kVoices);
+        std::this_thread::sleep_for(milliseconds(700));
+    }
+    const std::vector<Level> levels = SteadyLevels(raw_, 60, 0);
+    // All sixteen: 13600; the first gives way to the short one: 13550; the short one ends.
+    const int expected[] = {13600, 13550, 13500};
+    ASSERT_GE(levels.size(), std::size(expected));
+    const size_t from = levels.size() - std::size(expected);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(levels[from + i].Left, expected[i]) << "level " << i;
+        EXPECT_EQ(levels[from + i].Right, expected[i]) << "level " << i;
+    }
 }
 
 // A melody of 0.6 s: one piano note of 0.2 s, then a rest to the end of the track.
