@@ -53,8 +53,13 @@ void SdlSoundDevice::SdlFree::operator()(std::int16_t* samples) const {
 }
 
 void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
-    Wave& wave = waves_.emplace_back();
+    waves_.emplace_back().File = file;
+}
+
+void SdlSoundDevice::Read(Wave& wave) const {
+    wave.Read = true;
     if (output_ == 0) return;
+    const std::filesystem::path& file = wave.File;
     SDL_AudioSpec spec{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
@@ -91,7 +96,8 @@ void SdlSoundDevice::LoadWave(const std::filesystem::path& file) {
 
 void SdlSoundDevice::StartWave(int position) {
     if (output_ == 0 || position < 0 || position >= static_cast<int>(waves_.size())) return;
-    const Wave& wave = waves_[static_cast<std::size_t>(position)];
+    Wave& wave = waves_[static_cast<std::size_t>(position)];
+    if (!wave.Read) Read(wave);
     if (wave.Samples == nullptr) return;
     Voice started;
     started.Samples = wave.Samples.get();
@@ -110,6 +116,28 @@ void SdlSoundDevice::StartWave(int position) {
     }
     *voice = started;
     SDL_UnlockAudioDevice(output_);
+}
+
+void SdlSoundDevice::AttachWaves() {
+    if (output_ == 0) return;
+    std::vector<std::unique_ptr<std::int16_t[], SdlFree>> released;
+    SDL_LockAudioDevice(output_);
+    for (Wave& wave : waves_) {
+        const bool sounding = std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) {
+            return voice.Samples != nullptr && voice.Samples == wave.Samples.get();
+        });
+        if (sounding) continue;
+        if (wave.Samples) released.push_back(std::move(wave.Samples));
+        wave.Frames = 0;
+        wave.Read = false;
+    }
+    SDL_UnlockAudioDevice(output_);
+    // Freed here, with the audio thread already mixing on.
+}
+
+int SdlSoundDevice::WavesInMemory() const {
+    return static_cast<int>(std::count_if(
+        waves_.begin(), waves_.end(), [](const Wave& wave) { return wave.Samples != nullptr; }));
 }
 
 void SdlSoundDevice::StartMelody(const std::filesystem::path& file) {

@@ -1,11 +1,12 @@
-// The sound service on SDL's audio alone: waves decoded into memory once and mixed, together
-// with the game's own melody synthesiser, on SDL's audio thread. Nothing here waits for audio:
-// starting or stopping a sound only takes the audio device's lock for a moment.
+// The sound service on SDL's audio alone: waves decoded into memory when first played and mixed,
+// together with the game's own melody synthesiser, on SDL's audio thread. Nothing here waits for
+// audio: starting or stopping a sound only takes the audio device's lock for a moment.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -27,9 +28,16 @@ class SdlSoundDevice final : public SoundDevice {
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
     bool HasOutput() const override { return output_ != 0; }
+    // Takes the wave's place in the list; its samples are read when it first plays (a wave
+    // file is read in well under a millisecond).
     void LoadWave(const std::filesystem::path& file) override;
     void StartWave(int position) override;
-    void AttachWaves() override {}
+    // The game's reset of its recently played waves: the samples of every wave that is not
+    // sounding now are let go, read again when the wave next plays. With the game's resets
+    // after every few distinct waves, a handful of waves is in memory at a time instead of all.
+    void AttachWaves() override;
+    // The waves whose samples are in memory.
+    int WavesInMemory() const;
     void StartMelody(const std::filesystem::path& file) override;
     void CloseMelody() override;
     // A melody is playing (false until it has been read, and after it is closed).
@@ -47,14 +55,16 @@ class SdlSoundDevice final : public SoundDevice {
     };
     // The samples of a wave at the output's rate, signed 16-bit, in the file's own channels
     // (one or two, interleaved), in the buffer SDL read them into where they needed no
-    // conversion; none for a file that could not be decoded.
+    // conversion; none for a file that could not be decoded or that has not played yet.
     struct Wave {
+        std::filesystem::path File;
+        bool Read = false;  // the file has been read since the last reset
         std::unique_ptr<std::int16_t[], SdlFree> Samples;
         std::size_t Frames = 0;
         int Channels = 1;
     };
-    // A wave sounding on the audio thread. The samples belong to `waves_`, which only grows
-    // and outlives the output.
+    // A wave sounding on the audio thread. The samples belong to `waves_`, whose entries keep
+    // their buffers while a voice sounds them and outlive the output.
     struct Voice {
         const std::int16_t* Samples = nullptr;  // none: the voice is free
         std::size_t Frames = 0;
@@ -65,6 +75,8 @@ class SdlSoundDevice final : public SoundDevice {
     // The frames the audio thread mixes at a time.
     static constexpr int kBlockFrames = 512;
 
+    // Reads and converts the wave's file (on the game's thread, outside the output's lock).
+    void Read(Wave& wave) const;
     static void FillOutput(void* device, std::uint8_t* stream, int bytes);
     void Mix(std::int16_t* out, int frames);
 

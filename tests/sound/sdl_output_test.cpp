@@ -262,6 +262,42 @@ TEST_F(SdlOutputTest, WhenAllVoicesAreBusyTheOldestWaveGivesWay) {
     }
 }
 
+TEST_F(SdlOutputTest, WavesAreReadWhenFirstPlayedAndAResetLetsGoOfThoseNotSounding) {
+    // Two short waves together, then a long one; the reset while the long one sounds lets go of
+    // the two short ones only. The next play of one reads its file again: changed, it sounds
+    // changed, over the long wave that never stopped.
+    const auto longWave = dir_.Path() / "long.wav";
+    const auto first = dir_.Path() / "first.wav";
+    const auto second = dir_.Path() / "second.wav";
+    WriteWave(longWave, 1, 16, kRate, Sample16(1000), kRate * 3 / 2);
+    WriteWave(first, 1, 16, kRate, Sample16(300), kRate / 10);
+    WriteWave(second, 1, 16, kRate, Sample16(200), kRate / 5);
+    {
+        SdlSoundDevice device;
+        for (const auto& file : {longWave, first, second}) device.LoadWave(file);
+        EXPECT_EQ(device.WavesInMemory(), 0);
+        device.StartWave(1);
+        device.StartWave(2);
+        EXPECT_EQ(device.WavesInMemory(), 2);
+        std::this_thread::sleep_for(milliseconds(400));
+        device.StartWave(0);
+        device.AttachWaves();
+        EXPECT_EQ(device.WavesInMemory(), 1);
+        std::this_thread::sleep_for(milliseconds(400));
+        WriteWave(second, 1, 16, kRate, Sample16(400), kRate / 5);
+        device.StartWave(2);
+        EXPECT_EQ(device.WavesInMemory(), 2);
+        std::this_thread::sleep_for(milliseconds(1300));
+    }
+    const std::vector<Level> levels = SteadyLevels(raw_, 60, 0);
+    const int expected[] = {500, 200, 1000, 1400, 1000};
+    ASSERT_EQ(levels.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(levels[i].Left, expected[i]) << "level " << i;
+        EXPECT_EQ(levels[i].Right, expected[i]) << "level " << i;
+    }
+}
+
 // A melody of 0.6 s: one piano note of 0.2 s, then a rest to the end of the track.
 std::string ShortMelody() {
     const std::string track = std::string("\x00\xC0\x00", 3) +          // piano
