@@ -1,5 +1,7 @@
 #include "ui/info_panel.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <string>
 
 namespace marevold::ui {
@@ -7,6 +9,10 @@ namespace {
 
 constexpr int kRestingPoints = 8;
 constexpr int kHoverPoints = 10;
+// The frame's top line lies this far down the box, through the title; the title starts this
+// far in from the left edge, with a pixel of room on either side.
+constexpr int kFrameTop = 6;
+constexpr int kTitleLeft = 9;
 
 }  // namespace
 
@@ -59,11 +65,6 @@ void InfoLabel::ApplyLook() {
 InfoPanel::InfoPanel(const QString& title, const QString& hint, QWidget* parent)
     : QGroupBox(title, parent), hint_(hint) {
     setToolTip(hint_);
-    // The title sits on the frame line, as on the classic box, so the first label has room.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 1px; }"));
     const std::array<QPoint, 3> places = {QPoint(8, 16), QPoint(8, 40), QPoint(150, 40)};
     const std::array<QString, 3> initial = {QStringLiteral("Ходов - 0, последний: нет"),
                                             QStringLiteral("Осталось с/о: 22."),
@@ -72,6 +73,19 @@ InfoPanel::InfoPanel(const QString& title, const QString& hint, QWidget* parent)
         labels_[i] = new InfoLabel(initial[i], this);
         labels_[i]->move(places[i]);
     }
+}
+
+void InfoPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0xA0, 0xA0, 0xA0));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, kFrameTop + 0.5, -0.5, -0.5), 2, 2);
+    // The title on the line, which it interrupts.
+    const QFontMetrics metrics(font());
+    const QRect titleRect(kTitleLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+    painter.fillRect(titleRect, palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleRect, Qt::AlignCenter, title());
 }
 
 void InfoPanel::SetHintsShown(bool shown) {

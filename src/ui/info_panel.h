@@ -43,6 +43,11 @@ class InfoPanel : public QGroupBox {
     // mouse; off: no hints, black text.
     void SetHintsShown(bool shown);
 
+  protected:
+    // The classic box, drawn here rather than through a style sheet (whose machinery would be
+    // the first frame's costliest part): a thin rounded frame with the title on its top line.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     QString hint_;
     std::array<InfoLabel*, 3> labels_{};

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -44,6 +45,26 @@
 
 namespace marevold::ui {
 namespace {
+
+// The tool bar's buttons close together, a pixel in from its edges: the game's buttons sit in
+// one tight row. Only the bar's own metrics change; its buttons keep the window's style.
+class ToolBarStyle : public QProxyStyle {
+  public:
+    explicit ToolBarStyle(QObject* owner) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+            case PM_ToolBarItemSpacing:
+                return 0;
+            case PM_ToolBarItemMargin:
+                return 1;
+            case PM_ToolBarFrameWidth:
+                return 0;
+            default:
+                return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
 
 const QString kMainSection = QStringLiteral("MainForm");
 
@@ -211,7 +232,7 @@ void MainWindow::BuildClientArea() {
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setContentsMargins(0, 0, 0, 0);
-    toolBar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 1px; }"));
+    toolBar_->setStyle(new ToolBarStyle(toolBar_));
     client_->Watch(*toolBar_);
 
     statusLine_ = new MessageLine(client_);
