@@ -1,10 +1,17 @@
 #include "ui/toolbar_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace marevold::ui {
 namespace {
@@ -243,10 +250,59 @@ QPixmap Render(int size, const Painter& paint, int units) {
     return pixmap;
 }
 
+// A picture drawn at the size asked for, when it is first asked for: the tool bar shows its
+// buttons at 16 pixels, so the 32 and 48 pixel pictures (for dense screens and the window
+// manager) are not drawn at every start for nothing. The other modes (a greyed button) are
+// made from the drawn picture by the style, as for any icon.
+class PaintedIconEngine : public QIconEngine {
+  public:
+    PaintedIconEngine(Painter paint, int units) : paint_(std::move(paint)), units_(units) {}
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("marevold-painted"); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale =
+            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const int side = std::max(1, qRound(std::min(size.width(), size.height()) * scale));
+        const auto key = std::make_pair(side, static_cast<int>(mode));
+        if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
+        QPixmap picture;
+        if (mode == QIcon::Normal) {
+            picture = Render(side, paint_, units_);
+        } else {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(
+                mode, scaledPixmap(size, QIcon::Normal, QIcon::Off, scale), &option);
+        }
+        picture.setDevicePixelRatio(scale);
+        drawn_.emplace(key, picture);
+        return picture;
+    }
+
+  private:
+    Painter paint_;
+    int units_;
+    std::map<std::pair<int, int>, QPixmap> drawn_;
+};
+
 QIcon IconFrom(const Painter& paint, int units) {
-    QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(Render(size, paint, units));
-    return icon;
+    return QIcon(new PaintedIconEngine(paint, units));
 }
 
 // The program's icon: a ship on the battlefield's ocean, its part marked as in the game.
