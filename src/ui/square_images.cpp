@@ -103,8 +103,11 @@ QImage DrawSquareImage(CellCode code, const ColourScheme& scheme) {
     const QRgb background = SchemeRgb(scheme[static_cast<size_t>(look.Background)]);
     QImage image(kSquarePixels, kSquarePixels, QImage::Format_RGB32);
     for (int y = 0; y < kSquarePixels; ++y) {
+        // A row at a time: setPixel checks and converts every pixel, and the start draws all
+        // the pictures.
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kSquarePixels; ++x) {
-            image.setPixel(x, y, MaskPixel(look.SymbolShape, x, y) ? outline : background);
+            row[x] = MaskPixel(look.SymbolShape, x, y) ? outline : background;
         }
     }
     return image;
@@ -117,6 +120,11 @@ SquareImages::SquareImages() : applied_(kDefaultColours) {
 }
 
 void SquareImages::Recolour(const ColourScheme& from, const ColourScheme& to) {
+    // The same colours: nothing to change (the start with the default scheme).
+    if (from == to) {
+        applied_ = to;
+        return;
+    }
     std::array<QRgb, 7> oldRgb{};
     std::array<QRgb, 7> newRgb{};
     for (size_t i = 0; i < 7; ++i) {
