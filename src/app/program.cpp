@@ -12,6 +12,7 @@
 #include "ui/program_font.h"
 #include "ui/start_up.h"
 #include "ui/start_up_marks.h"
+#include "ui/toolbar_icons.h"
 
 namespace marevold::app {
 
@@ -54,7 +55,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     RemoveLeftoverTemporaryFiles(*dataDir, kLeftoverAge);
 
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(style);
+        QApplication::setStyle(ui::WithGamePictures(style));
     }
     ui::ApplyProgramFont();
     ui::MarkStartUp("style");

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -305,6 +306,34 @@ QIcon IconFrom(const Painter& paint, int units) {
     return QIcon(new PaintedIconEngine(paint, units));
 }
 
+// Two chevrons pointing along the bar: right for a horizontal bar, down for a vertical one.
+void Chevrons(QPainter& p, bool horizontal) {
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    for (int at : {4, 8}) {
+        if (horizontal) {
+            p.drawPolyline(QPolygon({QPoint(at, 4), QPoint(at + 3, 7), QPoint(at, 10)}));
+        } else {
+            p.drawPolyline(QPolygon({QPoint(4, at), QPoint(7, at + 3), QPoint(10, at)}));
+        }
+    }
+}
+
+class GamePictureStyle : public QProxyStyle {
+  public:
+    explicit GamePictureStyle(QStyle* base) : QProxyStyle(base) {}
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        switch (picture) {
+            case SP_ToolBarHorizontalExtensionButton:
+                return IconFrom([](QPainter& p) { Chevrons(p, true); }, 16);
+            case SP_ToolBarVerticalExtensionButton:
+                return IconFrom([](QPainter& p) { Chevrons(p, false); }, 16);
+            default:
+                return QProxyStyle::standardIcon(picture, option, widget);
+        }
+    }
+};
+
 // The program's icon: a ship on the battlefield's ocean, its part marked as in the game.
 void PaintProgramIcon(QPainter& p) {
     p.setPen(Qt::NoPen);
@@ -336,6 +365,10 @@ QIcon ToolbarIcon(ToolbarPicture picture) {
 
 QIcon ProgramIcon() {
     return IconFrom(PaintProgramIcon, 32);
+}
+
+QStyle* WithGamePictures(QStyle* base) {
+    return new GamePictureStyle(base);
 }
 
 }  // namespace marevold::ui

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+class QStyle;
+
 namespace marevold::ui {
 
 enum class ToolbarPicture {
@@ -30,5 +32,10 @@ inline constexpr int kToolbarPictureCount = 17;
 
 QIcon ToolbarIcon(ToolbarPicture picture);
 QIcon ProgramIcon();
+
+// The window's style with the game's own picture on the tool bar's overflow button (two
+// chevrons), so that building a tool bar reads no picture files (which would load every image
+// format plugin of the toolkit before the first frame). Takes `base` over.
+QStyle* WithGamePictures(QStyle* base);
 
 }  // namespace marevold::ui
