@@ -60,23 +60,23 @@ void SdlSoundDevice::Read(Wave& wave) const {
     wave.Read = true;
     if (output_ == 0) return;
     const std::filesystem::path& file = wave.File;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec read{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &bytes, &length) == nullptr) return;
+    if (SDL_LoadWAV(file.c_str(), &read, &bytes, &length) == nullptr) return;
     // SDL's buffers are aligned for any sample type.
     std::unique_ptr<std::int16_t[], SdlFree> loaded(reinterpret_cast<std::int16_t*>(bytes));
     // Mono stays mono, half the memory: the mixer puts it on both sides. More channels than
     // two are mixed down to stereo.
-    wave.Channels = spec.channels >= 2 ? 2 : 1;
+    wave.Channels = read.channels >= 2 ? 2 : 1;
     const std::size_t frameBytes = static_cast<std::size_t>(wave.Channels) * sizeof(std::int16_t);
-    if (spec.format == AUDIO_S16SYS && spec.freq == kFrequency && spec.channels == wave.Channels) {
+    if (read.format == AUDIO_S16SYS && read.freq == kFrequency && read.channels == wave.Channels) {
         // The samples as they are, in the buffer they were read into: no copy, not even for
         // a moment.
         wave.Samples = std::move(loaded);
         wave.Frames = length / frameBytes;
     } else if (SDL_AudioStream* stream =
-                   SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                   SDL_NewAudioStream(read.format, read.channels, read.freq, AUDIO_S16SYS,
                                       static_cast<Uint8>(wave.Channels), kFrequency)) {
         if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(length)) == 0 &&
             SDL_AudioStreamFlush(stream) == 0) {
