@@ -51,12 +51,17 @@ void InfoLabel::leaveEvent(QEvent* event) {
 }
 
 void InfoLabel::ApplyLook() {
+    // Measuring the text again is the costly part; a look already applied is left as it is.
+    const bool blue = hovered_ && hintsShown_;
+    if (lookApplied_ && appliedHovered_ == hovered_ && appliedBlue_ == blue) return;
+    lookApplied_ = true;
+    appliedHovered_ = hovered_;
+    appliedBlue_ = blue;
     QFont look = font();
     look.setBold(true);
     look.setPointSize(hovered_ ? kHoverPoints : kRestingPoints);
     setFont(look);
     QPalette colours = palette();
-    const bool blue = hovered_ && hintsShown_;
     colours.setColor(QPalette::WindowText, blue ? QColor(0, 0, 255) : QColor(0, 0, 0));
     setPalette(colours);
     adjustSize();

@@ -30,6 +30,10 @@ class InfoLabel : public QLabel {
     QString hint_;
     bool hintsShown_ = true;
     bool hovered_ = false;
+    // The look last applied: the font follows the pointer, the colour the pointer and the hints.
+    bool lookApplied_ = false;
+    bool appliedHovered_ = false;
+    bool appliedBlue_ = false;
 };
 
 class InfoPanel : public QGroupBox {

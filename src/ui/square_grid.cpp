@@ -51,7 +51,17 @@ bool SquareGrid::HasCell(Square square) const {
 
 void SquareGrid::SetCode(Square square, CellCode code) {
     if (!HasCell(square)) return;
-    codes_[static_cast<size_t>(square.Column * rows_ + square.Row)] = code;
+    CellCode& kept = codes_[static_cast<size_t>(square.Column * rows_ + square.Row)];
+    if (kept == code) return;
+    kept = code;
+    // A field redrawn whole asks for one repaint rather than a rectangle per square: a region
+    // of hundreds of rectangles costs more to build than the repaint it would spare.
+    if (wholeRepaintPending_) return;
+    if (++squaresPending_ > kSquaresForWholeRepaint) {
+        wholeRepaintPending_ = true;
+        update();
+        return;
+    }
     update(CellRect(square));
 }
 
@@ -91,6 +101,8 @@ void SquareGrid::Press(Square square, Qt::MouseButton button, Qt::KeyboardModifi
 }
 
 void SquareGrid::paintEvent(QPaintEvent* event) {
+    squaresPending_ = 0;
+    wholeRepaintPending_ = false;
     QPainter painter(this);
     // Whole-pixel scaling only: the pictures must stay crisp on a high-density screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -57,6 +57,10 @@ class SquareGrid : public QWidget {
     int rows_;
     std::vector<CellCode> codes_;  // column by column, like the battlefields
     std::optional<Square> focus_;
+    // The squares changed since the last paint; past a handful the whole grid is repainted.
+    static constexpr int kSquaresForWholeRepaint = 16;
+    int squaresPending_ = 0;
+    bool wholeRepaintPending_ = false;
 };
 
 }  // namespace marevold::ui

@@ -19,19 +19,10 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::AnswerInfoBox;
 using marevold::ui::testing::WindowFixture;
 
 namespace {
-
-// Closes the information box the next command opens and keeps its text.
-void AnswerInfoBox(MainWindow& window, QString* text) {
-    QTimer::singleShot(20, [&window, text] {
-        InfoDialog* box = window.InfoWindow();
-        QVERIFY(box != nullptr && box->isVisible());
-        *text = box->Text();
-        box->OkButton().click();
-    });
-}
 
 bool PreviewShowsTheMap(MapDialog& dialog, const MapData& map) {
     for (int c = 0; c < kFieldSize; ++c)

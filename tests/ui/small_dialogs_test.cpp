@@ -58,15 +58,12 @@ bool SameImages(const std::array<QImage, kImageCount>& before, const SquareImage
     return true;
 }
 
-// Presses OK of the information box as soon as it is up, and notes what stood disabled
-// meanwhile.
+// Presses OK of the information box once it is up, checking that OK has the keys, and notes
+// what stood disabled meanwhile.
 void AnswerInfoBox(MainWindow& window, QWidget* watched, bool* watchedEnabled) {
-    QTimer::singleShot(20, [&window, watched, watchedEnabled] {
-        InfoDialog* box = window.InfoWindow();
-        QVERIFY(box != nullptr && box->isVisible());
+    marevold::ui::testing::AnswerInfoBox(window, [watched, watchedEnabled](InfoDialog& box) {
         if (watchedEnabled != nullptr) *watchedEnabled = watched->isEnabled();
-        QVERIFY(box->OkButton().hasFocus());
-        box->OkButton().click();
+        QVERIFY(box.OkButton().hasFocus());
     });
 }
 

@@ -22,21 +22,8 @@
 
 using namespace marevold;
 using namespace marevold::ui;
+using marevold::ui::testing::AnswerInfoBox;
 using marevold::ui::testing::WindowFixture;
-
-namespace {
-
-// Presses OK of the information box once it is up and keeps its text.
-void AnswerInfoBox(MainWindow& window, QString* text) {
-    QTimer::singleShot(20, [&window, text] {
-        InfoDialog* box = window.InfoWindow();
-        QVERIFY(box != nullptr && box->isVisible());
-        *text = box->Text();
-        box->OkButton().click();
-    });
-}
-
-}  // namespace
 
 class UsersWindowTest : public QObject {
     Q_OBJECT

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "ui/info_dialog.h"
 #include "ui/main_window.h"
 
 namespace marevold::ui::testing {
@@ -50,6 +54,32 @@ inline void CloseNextMessageBox(QString* text = nullptr) {
             box->close();
         }
     });
+}
+
+// Answers the information box that the next action opens: once it is up with the keys on its OK
+// button (the platform hands the keys over in its own time, later on a busy machine), or after
+// ten seconds, shows the box to `look` and presses OK. The box never stays open, so a fault fails
+// the test instead of hanging it.
+inline void AnswerInfoBox(MainWindow& window, std::function<void(InfoDialog&)> look) {
+    auto* poll = new QTimer(&window);
+    poll->setInterval(10);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &window, deadline, look] {
+        InfoDialog* box = window.InfoWindow();
+        const bool up = box != nullptr && box->isVisible();
+        if (!(up && box->OkButton().hasFocus()) && !deadline.hasExpired()) return;
+        poll->stop();
+        poll->deleteLater();
+        QVERIFY2(up, "no information box opened");
+        look(*box);
+        box->OkButton().click();
+    });
+    poll->start();
+}
+
+// The same, keeping the box's text.
+inline void AnswerInfoBox(MainWindow& window, QString* text) {
+    AnswerInfoBox(window, [text](InfoDialog& box) { *text = box.Text(); });
 }
 
 }  // namespace marevold::ui::testing
