@@ -16,16 +16,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 template=$work/template
 mkdir -p "$template"
-if [ -n "$cli" ]; then
-    printf '%s\n' "settings save" "users press add" "dialog yes Первый 1234" "users press exit" \
-        "map generate" "map apply" "map default" "quit" |
-        "$cli" --data-dir "$template" --seed 3 >/dev/null
-    rm -f "$template/mrvd.log"
-    printf '[MainForm]\r\nLeft=100\r\nTop=80\r\n' >"$template/mrvd.ini"
-    for file in mrvd.cfg mrvd.gms mrvd_def.map; do
-        [ -s "$template/$file" ] || { echo "could not make $file" >&2; exit 1; }
-    done
-fi
+source "$(dirname "$0")/player_folder.sh"
+if [ -n "$cli" ]; then make_player_folder "$cli" "$template"; fi
 fresh_data() {
     rm -rf "$work/data"
     cp -r "$template" "$work/data"
